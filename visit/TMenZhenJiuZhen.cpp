@@ -108,7 +108,7 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
     ui->label_ZhaoPian->installEventFilter(this);
     // The archive form scrolls up and down, its captions whole beside its
     // fields; where the window has no room for its two pairs a row (the slip
-    // list open beside it), one pair a row, the buttons beside their fields.
+    // list open beside it), it takes a narrower arrangement.
     Glo_ShangXiaGunDong(ui->scrollArea, DangAnZhaiBuJu());
     // The archive form's typing; the lists and panels beside it keep their own.
     JianShiXiuGai(ui->frame_2);

@@ -215,17 +215,18 @@ void TestShiPeiJianCha::summaryWrappedInsideAWordIsAFault_data()
     QTest::newRow("rich-text summary")
         << QStringLiteral("<p>单药1项,<b>小计12.00元</b>; 组药10项,小计1234.50元; 草药3项,小计88.00元</p>") << false
         << true;
-    // A formula joined at run time: its words are set apart by spaces, and a
+    // A formula joined at run time: its signs are set apart by spaces, and a
     // part without a figure ("预付费收|入") is cut as a summary's would be.
     const QString formula = QStringLiteral("毛利润< 1234567.89 >=收费收入 + 预付费收入 + 欠费回款收入 - 售出药材成本");
     QTest::newRow("formula") << formula << false << true;
     QTest::newRow("formula kept whole") << formula << true << false;
     // Prose breaks between any two characters, as Chinese is set, also around
-    // a Latin word with its spaces.
+    // a word it sets apart with spaces.
     QTest::newRow("prose without figures")
         << QStringLiteral("把字段拖到数据带上,框选或单击选中项目,再用方向键移动它们的位置和改变大小") << false << false;
-    QTest::newRow("prose with a Latin word")
-        << QStringLiteral("先在这台电脑上安装 PDF 阅读器再把选中的列表输出成文件保存到桌面上以便以后打印") << false << false;
+    QTest::newRow("prose setting words apart")
+        << QStringLiteral("只有大类别为 挂号 的项目才能在挂号时候自动识别,先在这台电脑上安装 PDF 阅读器再把列表输出成文件保存到桌面上")
+        << false << false;
 }
 
 // A word-wrapped summary that breaks "小|计" or "12.00|元" across two lines

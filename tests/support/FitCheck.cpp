@@ -437,8 +437,9 @@ private:
                 // A form may scroll up and down; one that scrolls sideways shows
                 // its captions and fields cut at the side, also in a window as
                 // wide as its screen (a panel beside a list opened): there it
-                // lays itself out narrower.
-                if (!cutH && r.width() > room.width())
+                // lays itself out narrower. A strip that scrolls only sideways
+                // (its vertical scroll bar off: the catalogue's buttons) is made to.
+                if (!cutH && r.width() > room.width() && scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
                     checkSideways(scroll, content);
                 walk(content);
             }
@@ -620,8 +621,8 @@ private:
 
     // A word-wrapped label keeps each line within its room, and a part of its
     // text that shows a figure ("小计12.00元", "进销差价 -2.00元": the words
-    // between two punctuation marks) or sets its words apart with spaces
-    // ("收费收入 + 预付费收入") breaks only at a space: never inside its words,
+    // between two punctuation marks) or is a formula whose signs are set
+    // apart by spaces ("收费收入 + 预付费收入") breaks only at a space: never inside its words,
     // between a figure and its word or unit, or inside the figure.
     void checkWrappedWords(QLabel* label)
     {
@@ -655,8 +656,8 @@ private:
     }
 
     // A line break before text[at] falls inside a stretch of the text between
-    // two punctuation marks, that stretch shows a figure or sets its words
-    // apart with spaces, and the break is not at a space.
+    // two punctuation marks, that stretch shows a figure or is a formula, and
+    // the break is not at a space.
     static bool cutsAWord(const QString& text, qsizetype at)
     {
         auto visibleBefore = [&text](qsizetype i) {
@@ -681,25 +682,22 @@ private:
         while (end + 1 < text.size() && !endsAPart(text, end, visibleFrom(end + 1)))
             end = visibleFrom(end + 1);
         const QString part = visibleText(text.mid(start, end - start + 1));
-        return std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit(); }) || setsWordsApart(part);
+        return std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit(); }) || isFormula(part);
     }
 
-    // Chinese words set apart by spaces (a formula joined at run time:
-    // "收费收入 + 预付费收入 - 售出药材成本"): the spaces are where its words
-    // end. Prose is set without them; a Latin word amid Chinese ("安装 PDF
-    // 阅读器") has its spaces of its own and leaves the prose around it free.
-    static bool setsWordsApart(const QString& part)
+    // A formula joined at run time ("收费收入 + 预付费收入 - 售出药材成本"):
+    // its terms stand between signs set apart by spaces, and those spaces are
+    // where its words end. Prose is set without them; a word it sets apart
+    // ("大类别为 挂号 的项目", "安装 PDF 阅读器") leaves the prose around it free.
+    static bool isFormula(const QString& part)
     {
-        auto wordOrSign = [](QChar c) {
-            return c.script() == QChar::Script_Han || QStringLiteral("+-=×÷<>＋－＝＜＞").contains(c);
-        };
-        for (qsizetype i = 1; i + 1 < part.size(); ++i) {
-            if (!part.at(i).isSpace() || part.at(i - 1).isSpace())
+        static const QString signs = QStringLiteral("+-=×÷＋－＝");
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            if (!signs.contains(part.at(i)))
                 continue;
-            qsizetype next = i;
-            while (next < part.size() && part.at(next).isSpace())
-                ++next;
-            if (next < part.size() && wordOrSign(part.at(i - 1)) && wordOrSign(part.at(next)))
+            const bool spaceBefore = i > 0 && part.at(i - 1).isSpace();
+            const bool spaceAfter = i + 1 < part.size() && part.at(i + 1).isSpace();
+            if (spaceBefore || spaceAfter)
                 return true;
         }
         return false;
