@@ -256,8 +256,11 @@ void TestShiPeiJianCha::summaryWrappedInsideAWordIsAFault()
     const bool broken = std::any_of(faults.cbegin(), faults.cend(), [](const QString& f) {
         return f.contains(QLatin1String("between two lines: a word or a figure cut"));
     });
-    QVERIFY2(broken == cut, qPrintable(faults.join(QLatin1Char('\n'))));
-    QVERIFY2(cut || faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString said = faults.isEmpty()
+                             ? QStringLiteral("no width from 150 to 450 px was found to break a word or figure of \"%1\"").arg(text)
+                             : faults.join(QLatin1Char('\n'));
+    QVERIFY2(broken == cut, qPrintable(said));
+    QVERIFY2(cut || faults.isEmpty(), qPrintable(said));
 }
 
 // A form in a scroll area narrower than itself scrolls sideways and shows its
