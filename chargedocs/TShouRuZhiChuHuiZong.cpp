@@ -33,8 +33,9 @@ TShouRuZhiChuHuiZong::TShouRuZhiChuHuiZong(TDengLuHuiHua* dengLuHuiHua, QWidget*
     ui->setupUi(this);
     Glo_GongZuoChuangKou(this, ui->label_ZhuBiaoTi);
     JinTian(ui->dateEdit_Dt1, ui->dateEdit_Dt2, this);
-    ui->label_MaoLiRun->setProperty(szMoBan, ui->label_MaoLiRun->text());
-    ui->label_MaoLiRun->setText(ui->label_MaoLiRun->text().arg(jine::wenBen(0)));
+    // The formula wraps between its terms only, never inside one ("收|入").
+    ui->label_MaoLiRun->setProperty(szMoBan, Glo_BuChaiCi(ui->label_MaoLiRun->text()));
+    ui->label_MaoLiRun->setText(ui->label_MaoLiRun->property(szMoBan).toString().arg(jine::wenBen(0)));
 
     const QVariantMap prepaidNot{{QStringLiteral(":SQLFUKUAN_A2"), RivaZedIre::FuKuanA2_YuFuFeiDiKou}};
     auto add = [this](const QString& sql, const QVariantMap& values, const QString& amount, const QString& first,

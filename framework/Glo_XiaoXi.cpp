@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -660,20 +661,24 @@ namespace {
 // Keeps a scroll area as wide as its form needs beside the vertical scroll
 // bar (the form's minimum width changes with the font, the style and the
 // script of its captions), as far as its window then still fits its screen:
-// only where the screen has no more room does the form scroll sideways.
+// only where the screen has no more room does the form scroll sideways. A
+// grid form with narrower arrangements takes the widest one that fits.
 class ShangXiaGunDongQu : public QObject
 {
 public:
-    explicit ShangXiaGunDongQu(QScrollArea* area)
+    ShangXiaGunDongQu(QScrollArea* area, const QList<Glo_BuJu>& zhaiBuJu)
         : QObject(area)
         , m_area(area)
         , m_window(area->window())
     {
         area->installEventFilter(this);
-        if (QWidget* form = area->widget())
+        QWidget* form = area->widget();
+        if (form)
             form->installEventFilter(this);
         if (m_window != area)
             m_window->installEventFilter(this);
+        if (auto* grid = form ? qobject_cast<QGridLayout*>(form->layout()) : nullptr; grid && !zhaiBuJu.isEmpty())
+            jiZhuBuJu(grid, zhaiBuJu);
         shiPei();
     }
 
@@ -690,26 +695,124 @@ protected:
             shiPei();
         } else if (watched != m_window &&
                    (type == QEvent::LayoutRequest || type == QEvent::FontChange || type == QEvent::StyleChange)) {
+            // Another font or style: each arrangement is measured again.
+            if (type != QEvent::LayoutRequest)
+                m_kuanDu.fill(-1);
             shiPei();
         }
         return false;
     }
 
 private:
+    struct GeZi
+    {
+        QLayoutItem* item;
+        int hang = 0;
+        int lie = 0;
+        int hangKua = 1;
+        int lieKua = 1;
+        Qt::Alignment duiQi = {};
+    };
+    struct BuJu
+    {
+        QList<GeZi> geZi;
+        QList<int> laShen; // each column's stretch
+    };
+
+    // The grid's own arrangement first, then the narrower ones, each with a
+    // place for every item of the grid.
+    void jiZhuBuJu(QGridLayout* grid, const QList<Glo_BuJu>& zhaiBuJu)
+    {
+        m_grid = grid;
+        BuJu own;
+        for (int i = 0; i < grid->count(); ++i) {
+            GeZi cell{grid->itemAt(i)};
+            grid->getItemPosition(i, &cell.hang, &cell.lie, &cell.hangKua, &cell.lieKua);
+            cell.duiQi = cell.item->alignment();
+            own.geZi << cell;
+        }
+        for (int c = 0; c < grid->columnCount(); ++c)
+            own.laShen << grid->columnStretch(c);
+        m_buJu << own;
+        for (const Glo_BuJu& given : zhaiBuJu) {
+            BuJu narrow;
+            int below = 0;
+            int columns = 1;
+            for (const Glo_GeWei& wei : given.GeWei) {
+                below = qMax(below, wei.Hang + wei.HangKua);
+                columns = qMax(columns, wei.Lie + wei.LieKua);
+            }
+            for (const GeZi& cell : std::as_const(own.geZi)) {
+                const auto wei = std::find_if(given.GeWei.cbegin(), given.GeWei.cend(), [&cell](const Glo_GeWei& w) {
+                    return w.KongJian && w.KongJian == cell.item->widget();
+                });
+                narrow.geZi << (wei != given.GeWei.cend()
+                                    ? GeZi{cell.item, wei->Hang, wei->Lie, wei->HangKua, wei->LieKua, wei->DuiQi}
+                                    : GeZi{cell.item, below++, 0, 1, columns, cell.duiQi});
+            }
+            for (int c = 0; c < qMax(columns, int(own.laShen.size())); ++c)
+                narrow.laShen << (c == given.LaShenLie ? 1 : 0);
+            m_buJu << narrow;
+        }
+        m_kuanDu = QList<int>(m_buJu.size(), -1);
+    }
+
+    int biaoDanKuanDu() const
+    {
+        if (m_grid)
+            return m_grid->totalMinimumSize().width();
+        const QWidget* form = m_area->widget();
+        return qMax(form->minimumSizeHint().width(), form->minimumWidth());
+    }
+
+    // The grid in arrangement n.
+    void buJu(int n)
+    {
+        if (n == m_dangQian)
+            return;
+        m_dangQian = n;
+        while (m_grid->count() > 0)
+            m_grid->takeAt(0);
+        const BuJu& b = m_buJu.at(n);
+        for (const GeZi& cell : b.geZi)
+            m_grid->addItem(cell.item, cell.hang, cell.lie, cell.hangKua, cell.lieKua, cell.duiQi);
+        for (int c = 0; c < m_grid->columnCount(); ++c)
+            m_grid->setColumnStretch(c, c < b.laShen.size() ? b.laShen.at(c) : 0);
+    }
+
+    // The form's width in arrangement n, measured there.
+    int kuanDu(int n)
+    {
+        if (m_kuanDu.at(n) < 0 || n == m_dangQian) {
+            const int kept = m_dangQian;
+            buJu(n);
+            m_kuanDu[n] = biaoDanKuanDu();
+            buJu(kept);
+        }
+        return m_kuanDu.at(n);
+    }
+
     void shiPei()
     {
-        const QWidget* form = m_area->widget();
-        if (!form)
+        if (!m_area->widget())
             return;
-        const int formWidth = qMax(form->minimumSizeHint().width(), form->minimumWidth());
         const int bar = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area->verticalScrollBar());
-        int width = formWidth + bar + 2 * m_area->frameWidth();
+        const int bian = bar + 2 * m_area->frameWidth();
+        int room = -1;
         if (const QScreen* screen = m_window->screen(); screen && m_window != m_area) {
             const int sides = m_window->frameGeometry().width() - m_window->width();
-            const int room = screen->availableGeometry().width() - (sides > 0 ? sides : 8);
-            if (m_qiTa + width > room)
-                width = qMax(m_area->minimumSizeHint().width(), room - m_qiTa);
+            room = screen->availableGeometry().width() - (sides > 0 ? sides : 8) - m_qiTa;
         }
+        if (m_grid) {
+            // The widest arrangement that fits, else the narrowest.
+            int n = 0;
+            while (room >= 0 && n + 1 < m_buJu.size() && kuanDu(n) + bian > room)
+                ++n;
+            buJu(n);
+        }
+        int width = biaoDanKuanDu() + bian;
+        if (room >= 0 && width > room)
+            width = qMax(m_area->minimumSizeHint().width(), room);
         if (m_area->minimumWidth() == width)
             return;
         m_area->setMinimumWidth(width);
@@ -722,14 +825,18 @@ private:
     QScrollArea* m_area;
     QWidget* m_window;
     int m_qiTa = 0; // the window's least width less the area's part in it
+    QGridLayout* m_grid = nullptr;
+    QList<BuJu> m_buJu;  // the grid's own arrangement, then the narrower ones
+    QList<int> m_kuanDu; // the form's width in each, -1 where not measured
+    int m_dangQian = 0;  // the arrangement the grid is in
 };
 
 } // namespace
 
-void Glo_ShangXiaGunDong(QScrollArea* area)
+void Glo_ShangXiaGunDong(QScrollArea* area, const QList<Glo_BuJu>& zhaiBuJu)
 {
     if (area)
-        new ShangXiaGunDongQu(area);
+        new ShangXiaGunDongQu(area, zhaiBuJu);
 }
 
 bool Glo_JianChaQuanXian(const TDengLuHuiHua* login, int code, QWidget* parent)

@@ -108,11 +108,32 @@ void Glo_ShuZiKuang(QLineEdit* edit, const int& zhengShuWei = 7, const int& xiao
 // Keeps a line edit wide enough for a sample of what it shows (a name, a code).
 void Glo_WenBenKuang(QLineEdit* edit, const QString& yangBen);
 
+// A widget's place in a grid layout.
+struct Glo_GeWei
+{
+    QWidget* KongJian;
+    int Hang;
+    int Lie;
+    int HangKua = 1;
+    int LieKua = 1;
+    Qt::Alignment DuiQi = {};
+};
+
+// Another arrangement of a grid form: its widgets' places (what it leaves
+// out, a spacer, goes below them) and the column that takes the room.
+struct Glo_BuJu
+{
+    QList<Glo_GeWei> GeWei;
+    int LaShenLie = 0;
+};
+
 // A form in a scroll area scrolls up and down: the area keeps as wide as the
 // form needs beside the vertical scroll bar, at whatever font and style, as
 // far as its window still fits its screen (a form scrolled sideways shows its
-// captions and fields cut at the side).
-void Glo_ShangXiaGunDong(QScrollArea* area);
+// captions and fields cut at the side). A grid form given narrower
+// arrangements (widest first) takes the first one its window has the room
+// for where it has none for its own, and its own again once it has.
+void Glo_ShangXiaGunDong(QScrollArea* area, const QList<Glo_BuJu>& zhaiBuJu = {});
 
 // Global position under the widget's bottom-left corner, for menus and pop-ups.
 QPoint Glo_TanChuWeiZhi(QWidget* widget);

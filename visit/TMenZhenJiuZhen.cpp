@@ -106,14 +106,78 @@ TMenZhenJiuZhen::TMenZhenJiuZhen(TDengLuHuiHua* dengLuHuiHua, const int& bingRen
 
     ui->label_ZhaoPian->setProperty(MenZhenShuXing2, false);
     ui->label_ZhaoPian->installEventFilter(this);
-    // The archive form scrolls up and down, its captions whole beside its fields.
-    Glo_ShangXiaGunDong(ui->scrollArea);
+    // The archive form scrolls up and down, its captions whole beside its
+    // fields; where the window has no room for its two pairs a row (the slip
+    // list open beside it), it takes a narrower arrangement.
+    Glo_ShangXiaGunDong(ui->scrollArea, DangAnZhaiBuJu());
     // The archive form's typing; the lists and panels beside it keep their own.
     JianShiXiuGai(ui->frame_2);
     SheZhiYouXiuGai(false);
 
     if (bingRenSN > 0)
         emit XinHao_DaKaiZhiDingBingAn(bingRenSN);
+}
+
+QList<Glo_BuJu> TMenZhenJiuZhen::DangAnZhaiBuJu() const
+{
+    // Each caption with its field (no caption: the field alone), and the
+    // button that belongs to the field.
+    struct Hang
+    {
+        QWidget* caption;
+        QWidget* field;
+        QWidget* button = nullptr;
+    };
+    const QList<Hang> rows{
+        {ui->label_XingMing, ui->lineEdit_PD_XingMing},
+        {ui->label_XingBie, ui->comboBox_PD_XingBie},
+        {ui->label_ChuShengRiQi, ui->lineEdit_PD_ChuShengRiQi},
+        {nullptr, ui->label_NianLing},
+        {ui->label, ui->label_ZhaoPian},
+        {ui->label_ShenFenZhengHao, ui->lineEdit_PD_ShenFenZhengHao, ui->pushButton_ShenFenZengHaoJiaoYan},
+        {ui->label_LianXiDianHua, ui->lineEdit_PD_LianXiDianHua, ui->pushButton_JiaTingDangAn},
+        {ui->label_TongXunDiZhi, ui->lineEdit_PD_TongXunDiZhi, ui->pushButton_KuaiXuan_TongXunDiZhi},
+        {ui->label_JianSuoMa, ui->lineEdit_PD_JianSuoMa},
+        {ui->label_ZhiYe, ui->comboBox_PD_ZhiYe},
+        {ui->label_LianXiRen, ui->lineEdit_PD_LianXiRen},
+        {ui->label_GuanXi, ui->comboBox_PD_GuanXi},
+        {ui->label_GongZuoDanWei, ui->lineEdit_PD_GongZuoDanWei},
+        {ui->label_JianKangWenTi, ui->lineEdit_PD_JianKangWenTi},
+        {ui->label_GuoMinYaoWu, ui->comboBox_PD_GuoMinYaoWu},
+        {ui->label_JiWangBingShi, ui->comboBox_PD_JiWangBingShi},
+        {ui->label_HuiYuanKaHao, ui->lineEdit_PD_HuiYuanKaHao},
+        {nullptr, ui->comboBox_PD_HuiYuanLeiXing},
+        {ui->label_SheBaoKa, ui->lineEdit_PD_SheBaoKa},
+        {ui->label_MinZu, ui->comboBox_PD_MinZu},
+        {ui->label_ZiDingMa1, ui->lineEdit_PD_ZiDingMa1},
+        {ui->label_TiZhong, ui->doubleSpinBox_TiZhong},
+        {ui->label_ZiDingMa2, ui->lineEdit_PD_ZiDingMa2},
+        {ui->label_ShenGao, ui->spinBox_ShenGao}};
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    // Caption and field side by side, a button under its field.
+    Glo_BuJu pairs{{}, 1};
+    // The caption above its field, a button beside the caption.
+    Glo_BuJu stacked{{}, 0};
+    int p = 0;
+    int s = 0;
+    for (const Hang& row : rows) {
+        const Qt::Alignment fieldAlign = row.field == ui->label_ZhaoPian ? left : Qt::Alignment();
+        if (row.caption)
+            pairs.GeWei << Glo_GeWei{row.caption, p, 0};
+        pairs.GeWei << Glo_GeWei{row.field, p++, 1, 1, 1, fieldAlign};
+        if (row.button)
+            pairs.GeWei << Glo_GeWei{row.button, p++, 1, 1, 1, right};
+        if (row.caption || row.button) {
+            if (row.caption)
+                stacked.GeWei << Glo_GeWei{row.caption, s, 0};
+            if (row.button)
+                stacked.GeWei << Glo_GeWei{row.button, s, 1, 1, 1, right};
+            ++s;
+        }
+        stacked.GeWei << Glo_GeWei{row.field, s++, 0, 1, 2, fieldAlign};
+    }
+    return {pairs, stacked};
 }
 
 TMenZhenJiuZhen::~TMenZhenJiuZhen()

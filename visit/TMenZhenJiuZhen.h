@@ -1,8 +1,10 @@
 #pragma once
 
 #include "GLO_ChuangKou.h"
+#include "Glo_XiaoXi.h"
 #include "TBingRenDangAn.h"
 
+#include <QList>
 #include <QModelIndex>
 #include <QString>
 
@@ -80,6 +82,9 @@ private slots:
 
 private:
     void ChuShiHuaBingRenLieBiao();
+    // The archive form's narrower arrangements, for a narrow panel: one
+    // caption and field a row, then each caption above its field.
+    QList<Glo_BuJu> DangAnZhaiBuJu() const;
     // Words of the phrase presets for a field's completer.
     void FuJiaBuQuanQi(QWidget* edit, const QString& sql);
     void FangZhiJiaTingDangAnMianBan(QWidget* anchor);

@@ -280,7 +280,10 @@ void TestCaiWuLiuShui::summaryWithGrossProfit()
     std::unique_ptr<TShouRuZhiChuHuiZong> owner(summary);
     summary->setAttribute(Qt::WA_DeleteOnClose, false);
     summary->show();
-    auto label = [summary](const char* name) { return summary->findChild<QLabel*>(QLatin1String(name))->text(); };
+    // The profit's formula is held together by word joiners, which draw nothing.
+    auto label = [summary](const char* name) {
+        return summary->findChild<QLabel*>(QLatin1String(name))->text().remove(QChar(0x2060));
+    };
     QCOMPARE(label("label_MaoLiRun"), QStringLiteral("毛利润< 0.00 >=收费收入 + 预付费收入 + 欠费回款收入 - 售出药材成本"));
     QCOMPARE(label("label_RuKuHuiZong"), QStringLiteral("0.00"));
     // Registration fees are not in it: the notes say where a cashier finds them.

@@ -10,9 +10,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -74,6 +76,7 @@ private slots:
     void summaryWrappedInsideAWordIsAFault_data();
     void summaryWrappedInsideAWordIsAFault();
     void formScrolledSidewaysIsAFault();
+    void formBesideAListAtTheScreensWidth();
 
 private:
     std::unique_ptr<HuanJing> m_env;
@@ -212,9 +215,18 @@ void TestShiPeiJianCha::summaryWrappedInsideAWordIsAFault_data()
     QTest::newRow("rich-text summary")
         << QStringLiteral("<p>单药1项,<b>小计12.00元</b>; 组药10项,小计1234.50元; 草药3项,小计88.00元</p>") << false
         << true;
-    // Prose breaks between any two characters, as Chinese is set.
+    // A formula joined at run time: its signs are set apart by spaces, and a
+    // part without a figure ("预付费收|入") is cut as a summary's would be.
+    const QString formula = QStringLiteral("毛利润< 1234567.89 >=收费收入 + 预付费收入 + 欠费回款收入 - 售出药材成本");
+    QTest::newRow("formula") << formula << false << true;
+    QTest::newRow("formula kept whole") << formula << true << false;
+    // Prose breaks between any two characters, as Chinese is set, also around
+    // a word it sets apart with spaces.
     QTest::newRow("prose without figures")
         << QStringLiteral("把字段拖到数据带上,框选或单击选中项目,再用方向键移动它们的位置和改变大小") << false << false;
+    QTest::newRow("prose setting words apart")
+        << QStringLiteral("只有大类别为 挂号 的项目才能在挂号时候自动识别,先在这台电脑上安装 PDF 阅读器再把列表输出成文件保存到桌面上")
+        << false << false;
 }
 
 // A word-wrapped summary that breaks "小|计" or "12.00|元" across two lines
@@ -244,8 +256,11 @@ void TestShiPeiJianCha::summaryWrappedInsideAWordIsAFault()
     const bool broken = std::any_of(faults.cbegin(), faults.cend(), [](const QString& f) {
         return f.contains(QLatin1String("between two lines: a word or a figure cut"));
     });
-    QVERIFY2(broken == cut, qPrintable(faults.join(QLatin1Char('\n'))));
-    QVERIFY2(cut || faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString said = faults.isEmpty()
+                             ? QStringLiteral("no width from 150 to 450 px was found to break a word or figure of \"%1\"").arg(text)
+                             : faults.join(QLatin1Char('\n'));
+    QVERIFY2(broken == cut, qPrintable(said));
+    QVERIFY2(cut || faults.isEmpty(), qPrintable(said));
 }
 
 // A form in a scroll area narrower than itself scrolls sideways and shows its
@@ -283,6 +298,61 @@ void TestShiPeiJianCha::formScrolledSidewaysIsAFault()
         QVERIFY2(captionCut == !keptWide, qPrintable(faults.join(QLatin1Char('\n'))));
         if (keptWide)
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+}
+
+// Beside a list that takes the rest of a window as wide as its screen, the
+// form cannot have its width: cut at the side all the same (the visit
+// window's archive form beside its slip list). Given a narrower arrangement,
+// it takes that and shows whole.
+void TestShiPeiJianCha::formBesideAListAtTheScreensWidth()
+{
+    for (const bool narrower : {false, true}) {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* list = new QTableView;
+        list->setMinimumWidth(1100);
+        row->addWidget(list);
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        auto* form = new QWidget;
+        auto* grid = new QGridLayout(form);
+        auto* code = new QLabel(QStringLiteral("检索码"));
+        auto* codeBox = new QLineEdit(QStringLiteral("ZHANGSANFENG"));
+        auto* caption = new QLabel(QStringLiteral("职业"));
+        auto* box = new QComboBox;
+        box->setObjectName(QStringLiteral("box_ZhiYe"));
+        box->addItem(QStringLiteral("自由职业者"));
+        Glo_WenBenKuang(codeBox, codeBox->text());
+        grid->addWidget(code, 0, 0);
+        grid->addWidget(codeBox, 0, 1);
+        grid->addWidget(caption, 0, 2);
+        grid->addWidget(box, 0, 3);
+        area->setWidget(form);
+        row->addWidget(area);
+        // One caption and field a row.
+        const Glo_BuJu pairs{{{code, 0, 0}, {codeBox, 0, 1}, {caption, 1, 0}, {box, 1, 1}}, 1};
+        Glo_ShangXiaGunDong(area, narrower ? QList<Glo_BuJu>{pairs} : QList<Glo_BuJu>{});
+        const QRect screen = window.screen()->availableGeometry();
+        window.show();
+        QTRY_VERIFY(window.isVisible());
+        QCoreApplication::processEvents();
+        // Brought back inside its screen, as a working window is placed.
+        window.setGeometry(screen.adjusted(4, 30, -4, -4));
+        QCoreApplication::processEvents();
+        QVERIFY2(window.width() + 8 >= screen.width(), "the window is as wide as its screen");
+        const QStringList faults = clinictest::fitFaultsNow(&window, QStringLiteral("BiaoDan"), screen.size());
+        const bool cut = std::any_of(faults.cbegin(), faults.cend(), [](const QString& f) {
+            return f.contains(QLatin1String("box_ZhiYe: is cut at the side of its scroll area"));
+        });
+        const QString said = QStringLiteral("%1 arrangement, form %2 px in its %3 px area; faults: %4")
+                                 .arg(narrower ? QStringLiteral("narrower") : QStringLiteral("own"))
+                                 .arg(form->width())
+                                 .arg(area->viewport()->width())
+                                 .arg(faults.isEmpty() ? QStringLiteral("none") : faults.join(QLatin1Char('\n')));
+        QVERIFY2(cut == !narrower, qPrintable(said));
+        if (narrower)
+            QVERIFY2(faults.isEmpty(), qPrintable(said));
     }
 }
 

@@ -435,9 +435,11 @@ private:
                 if (cutH || cutV)
                     add(content, QStringLiteral("lies outside the scroll area, which cannot scroll there"));
                 // A form may scroll up and down; one that scrolls sideways shows
-                // its captions and fields cut at the side, unless its window
-                // is as wide as the screen lets it be.
-                if (!cutH && r.width() > room.width() && !asWideAsTheScreen(scroll->window()))
+                // its captions and fields cut at the side, also in a window as
+                // wide as its screen (a panel beside a list opened): there it
+                // lays itself out narrower. A strip that scrolls only sideways
+                // (its vertical scroll bar off: the catalogue's buttons) is made to.
+                if (!cutH && r.width() > room.width() && scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
                     checkSideways(scroll, content);
                 walk(content);
             }
@@ -469,12 +471,6 @@ private:
                     add(leaves[i], QStringLiteral("lies on %1").arg(nameOf(leaves[j])));
             }
         }
-    }
-
-    static bool asWideAsTheScreen(const QWidget* window)
-    {
-        return window->isMaximized() || !window->screen() ||
-               window->width() + FrameSides >= window->screen()->availableGeometry().width();
     }
 
     void checkSideways(QScrollArea* scroll, QWidget* content)
@@ -625,8 +621,9 @@ private:
 
     // A word-wrapped label keeps each line within its room, and a part of its
     // text that shows a figure ("小计12.00元", "进销差价 -2.00元": the words
-    // between two punctuation marks) breaks only at a space: never inside its
-    // words, between a figure and its word or unit, or inside the figure.
+    // between two punctuation marks) or is a formula whose signs are set
+    // apart by spaces ("收费收入 + 预付费收入") breaks only at a space: never inside its words,
+    // between a figure and its word or unit, or inside the figure.
     void checkWrappedWords(QLabel* label)
     {
         int room = 0;
@@ -648,7 +645,7 @@ private:
             }
             for (qsizetype i = 1; i < starts.size(); ++i) {
                 const qsizetype at = starts.at(i);
-                if (at <= 0 || at >= text.size() || !cutsAFigure(text, at))
+                if (at <= 0 || at >= text.size() || !cutsAWord(text, at))
                     continue;
                 add(label, QStringLiteral("breaks \"%1|%2\" between two lines: a word or a figure cut")
                                .arg(visibleText(text.mid(qMax<qsizetype>(0, at - 8), qMin<qsizetype>(at, 8))).right(4),
@@ -659,8 +656,9 @@ private:
     }
 
     // A line break before text[at] falls inside a stretch of the text between
-    // two punctuation marks, that stretch shows a figure, and the break is not at a space.
-    static bool cutsAFigure(const QString& text, qsizetype at)
+    // two punctuation marks, that stretch shows a figure or is a formula, and
+    // the break is not at a space.
+    static bool cutsAWord(const QString& text, qsizetype at)
     {
         auto visibleBefore = [&text](qsizetype i) {
             while (i > 0 && isJoiner(text.at(i - 1)))
@@ -683,8 +681,26 @@ private:
         qsizetype end = after;
         while (end + 1 < text.size() && !endsAPart(text, end, visibleFrom(end + 1)))
             end = visibleFrom(end + 1);
-        const QString part = text.mid(start, end - start + 1);
-        return std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit(); });
+        const QString part = visibleText(text.mid(start, end - start + 1));
+        return std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit(); }) || isFormula(part);
+    }
+
+    // A formula joined at run time ("收费收入 + 预付费收入 - 售出药材成本"):
+    // its terms stand between signs set apart by spaces, and those spaces are
+    // where its words end. Prose is set without them; a word it sets apart
+    // ("大类别为 挂号 的项目", "安装 PDF 阅读器") leaves the prose around it free.
+    static bool isFormula(const QString& part)
+    {
+        static const QString signs = QStringLiteral("+-=×÷＋－＝");
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            if (!signs.contains(part.at(i)))
+                continue;
+            const bool spaceBefore = i > 0 && part.at(i - 1).isSpace();
+            const bool spaceAfter = i + 1 < part.size() && part.at(i + 1).isSpace();
+            if (spaceBefore || spaceAfter)
+                return true;
+        }
+        return false;
     }
 
     // Between text[left] and text[right] one part of the text ends and the

@@ -36,8 +36,9 @@
 // the room they get (labels, buttons, check boxes, radio buttons, tab titles,
 // group titles, table headers, inputs), a word-wrapped label (rich text too)
 // with a line past its room or a line break inside the words or figure of a
-// part that shows a figure ("小|计12.00元"), a form in a scroll area cut at its
-// side (it scrolls sideways while its window could be wider), a window that
+// part that shows a figure or of a formula ("小|计12.00元", "预付费收|入 +"), a
+// form in a scroll area cut at its side (it scrolls sideways, also in a window
+// as wide as its screen), a window that
 // needs more than the screen, a window the program placed that does not lie whole on its screen
 // with its 30-pixel title bar, a working window over its main window's menu
 // and tool bars where it could lie lower (a main window fills the screen
