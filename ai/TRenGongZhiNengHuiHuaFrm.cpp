@@ -83,7 +83,10 @@ void TRenGongZhiNengHuiHuaFrm::jianChaFuWu()
         return;
     }
     adapter->DuQuSheZhi();
-    const QString why = adapter->MiYaoQueShi();
+    // Why it cannot ask, else a secret the settings file still holds in the clear.
+    QString why = adapter->MiYaoQueShi();
+    if (why.isEmpty())
+        why = adapter->MingWenCuoWu;
     SheZhiZhuangTai(why.isEmpty() ? QStringLiteral("...") : why);
 }
 

@@ -10,6 +10,7 @@
 #include <QValidator>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStringList>
 
 namespace {
 
@@ -122,11 +123,18 @@ void TRenGongZhiNengJieKouSheZhi::JiaZaiSheZhi()
         a->DuQuSheZhi();
         xianShi(*a);
         m_JiaZaiMiYao.insert(a->PeiZhi().JianMing, a->APIKey + QLatin1Char('\n') + a->OrganID);
-        // Said on the page; saving leaves those secrets alone unless typed anew.
+        // Said on the page; saving leaves those secrets alone unless typed
+        // anew. So is a secret the settings file still holds in the clear.
+        QStringList said;
         if (!a->MiYaoCuoWu.isEmpty()) {
             m_WeiDuDaoMiYao << a->PeiZhi().JianMing;
+            said << a->MiYaoCuoWu;
+        }
+        if (!a->MingWenCuoWu.isEmpty())
+            said << a->MingWenCuoWu;
+        if (!said.isEmpty()) {
             if (auto* box = findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit_CeShi_") + a->PeiZhi().JianMing))
-                box->setPlainText(a->MiYaoCuoWu);
+                box->setPlainText(said.join(QLatin1Char('\n')));
         }
     }
     ui->lineEdit_BenDiZhengShu->setText(store->DuWenBen(rengongzhineng::Jian_BenDiZhengShu).toString());

@@ -428,15 +428,35 @@ QString TRenGongZhiNeng_FuZhuQi::LiaoTianDiZhi() const
     return BaseURL.isEmpty() ? PeiZhi().MoRen_BaseURL : BaseURL;
 }
 
+bool TRenGongZhiNeng_FuZhuQi::mingWenQingChu(quint32 key)
+{
+    TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
+    if (duSheZhi(key).isEmpty() || store->XieWenBen(key, QString()))
+        return true;
+    // Tried again at every loading and saving while the file holds it.
+    const QString what = key == PeiZhi().Jian_OrganID
+                             ? QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "组织ID")
+                             : QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi", "调用密匙");
+    if (!MingWenCuoWu.isEmpty())
+        MingWenCuoWu += QLatin1Char('\n');
+    MingWenCuoWu += QCoreApplication::translate("TRenGongZhiNeng_FuZhuQi",
+                                               "%1的%2仍以明文留在本机的设置文件里,没能清除:%3\n"
+                                               "请让设置文件可以写入,程序下次读取或保存AI服务接口设置时会再清除。")
+                       .arg(PeiZhi().XianShiMing, what, store->XieRuShiBaiYuanYin());
+    return false;
+}
+
 void TRenGongZhiNeng_FuZhuQi::DuQuSheZhi()
 {
     const TFuWuShangPeiZhi& p = PeiZhi();
     MiYaoCuoWu.clear();
-    // A secret still in the settings store from before moves to the secret store.
+    MingWenCuoWu.clear();
+    // A secret still in the settings store from before moves to the secret
+    // store, and leaves the settings store once the secret store holds it.
     auto secret = [this](quint32 key) {
         const QString old = duSheZhi(key);
         if (!old.isEmpty() && miyao::XieRu(miYaoMing(key), old))
-            TIniCfgDataModule::ShiLi()->XieWenBen(key, QString());
+            mingWenQingChu(key);
         bool noAnswer = false;
         const QString value = miyao::DuQu(miYaoMing(key), &noAnswer).trimmed();
         if (noAnswer)
@@ -459,21 +479,28 @@ bool TRenGongZhiNeng_FuZhuQi::BaoCunSheZhi()
     TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
     bool stored = true;
     SheZhiYiBaoCun = true;
+    MingWenCuoWu.clear();
     auto setting = [this, store](quint32 key, const QString& value) {
         if (SheZhiYiBaoCun)
             SheZhiYiBaoCun = store->XieWenBen(key, value);
     };
+    // A secret's place in the settings file is blanked whatever else the
+    // file refused: never left there in the clear.
+    auto noSecret = [this](quint32 key) {
+        if (!mingWenQingChu(key))
+            SheZhiYiBaoCun = false;
+    };
     setting(p.Jian_BaseURL, BaseURL);
     if (!BaoLiuMiYao)
         stored = miyao::XieRu(miYaoMing(p.Jian_APIKey), APIKey) && stored;
-    setting(p.Jian_APIKey, QString());
+    noSecret(p.Jian_APIKey);
     setting(p.Jian_MaxToken, MaxToken);
     setting(p.Jian_Model, Model);
     setting(p.Jian_Temperature, Temperature);
     if (p.Jian_OrganID) {
         if (!BaoLiuMiYao)
             stored = miyao::XieRu(miYaoMing(p.Jian_OrganID), OrganID) && stored;
-        setting(p.Jian_OrganID, QString());
+        noSecret(p.Jian_OrganID);
     }
     if (p.Jian_BalanceQueryURL)
         setting(p.Jian_BalanceQueryURL, BalanceQueryURL);

@@ -103,6 +103,10 @@ public:
     // Why DuQuSheZhi could not read the secrets (the keyring did not
     // answer); empty when it could.
     QString MiYaoCuoWu;
+    // A secret moved to the secret store or saved that the settings file
+    // still holds in the clear (its blanking was not stored), with why;
+    // empty when the file holds none.
+    QString MingWenCuoWu;
     // Why the last TiWen_YiBu queued nothing.
     QString JuJueYuanYin;
     // BaoCunSheZhi leaves the stored secrets as they are (they could not be read).
@@ -148,6 +152,9 @@ protected:
     static QString miYaoMing(quint32 key);
     // Sends every request through here: the organisation only for OpenAI.
     QString zuZhi() const;
+    // Blanks a secret's place in the settings file where it holds one; when
+    // the file refuses, false and MingWenCuoWu says so.
+    bool mingWenQingChu(quint32 key);
 };
 
 class TDeepSeek_FuZhuQi : public TRenGongZhiNeng_FuZhuQi

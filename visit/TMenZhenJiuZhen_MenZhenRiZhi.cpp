@@ -415,7 +415,8 @@ void TMenZhenJiuZhen_MenZhenRiZhi::on_action_MenZhenRiZhi_DaYinRiZhi_triggered()
                            row.value(QStringLiteral("MENZHENJILUSN")).toInt(), m_DengLuHuiHua, this);
 }
 
-// The assistant is not part of the program yet; these entries stay hidden.
+// The assistant's entries of the list's menu: the current log's sections go
+// to the assistant's chat window as one question.
 void TMenZhenJiuZhen_MenZhenRiZhi::xunWenAI(const QString& prompt)
 {
     const QSqlRecord row = Glo_DangQianJiLu(ui->tableView_MenZhenRiZhiLieBiao);

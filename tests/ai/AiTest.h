@@ -17,6 +17,8 @@
 #include <QMutexLocker>
 #include <QNetworkProxy>
 #include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -88,6 +90,28 @@ public:
         return other;
     }
     static void xie(quint32 key, const QString& value) { TIniCfgDataModule::ShiLi()->XieWenBen(key, value); }
+    // Another program on the settings file refuses every write to it (true;
+    // but those of `exceptKey` when given) or takes them again (false);
+    // reading goes on.
+    void juJueXieRu(bool refused, quint32 exceptKey = 0) const
+    {
+        const QString name = QStringLiteral("aitest-other-program");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(settingsPath());
+            if (other.open()) {
+                QSqlQuery q(other);
+                for (const char* write : {"INSERT", "UPDATE"})
+                    q.exec(refused ? QStringLiteral("CREATE TRIGGER aitest_no_%1 BEFORE %1 ON AA10A1 WHEN "
+                                                    "NEW.AAA102 <> %2 BEGIN SELECT RAISE(ABORT, 'writes refused'); END")
+                                         .arg(QLatin1String(write))
+                                         .arg(exceptKey)
+                                   : QStringLiteral("DROP TRIGGER IF EXISTS aitest_no_%1").arg(QLatin1String(write)));
+            }
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
 
 private:
     QTemporaryDir m_dir;

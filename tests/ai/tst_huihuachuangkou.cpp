@@ -314,6 +314,14 @@ void TestHuiHuaChuangKou::saysWhenNoServiceIsSetUp()
     pointAt(server);
     TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
     QCOMPARE(status(), QStringLiteral("..."));
+    delete window();
+    // Set up, but an older version's key still in the clear in a settings
+    // file that takes no write: said.
+    HuanJing::xie(631, QStringLiteral("sk-old"));
+    m_env->juJueXieRu(true);
+    TRenGongZhiNengHuiHuaFrm::TiWen(&m_login, QString(), QString());
+    m_env->juJueXieRu(false);
+    QVERIFY2(status().contains(QStringLiteral("仍以明文留在本机的设置文件里")), qPrintable(status()));
 }
 
 void TestHuiHuaChuangKou::visitQuestionsAreQueuedOrSayWhy()

@@ -37,6 +37,7 @@ private slots:
     void plainHttpAddressesAreRefusedOnSaving();
     void failedKeySaveKeepsTheDialogAndTheKey();
     void settingsNotStoredKeepTheDialog();
+    void keyLeftInTheClearIsSaidOnItsPage();
     void overallLimitTakesOnlyWhatWorks();
     void notesSayWhereQuestionsGoAndWhatTheyCarry();
     void balanceText_data();
@@ -267,6 +268,19 @@ void TestJieKouSheZhi::settingsNotStoredKeepTheDialog()
     click("pushButton_BaoCunBingTuiChu");
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(TIniCfgDataModule::ShiLi()->DuWenBen(652).toString(), QStringLiteral("doubao-pro"));
+}
+
+void TestJieKouSheZhi::keyLeftInTheClearIsSaidOnItsPage()
+{
+    // An older version's key in the clear, in a settings file that takes no
+    // write: the page of its provider says that it is still there.
+    HuanJing::xie(651, QStringLiteral("sk-doubao-old"));
+    m_env->juJueXieRu(true);
+    open();
+    m_env->juJueXieRu(false);
+    QVERIFY2(result("Doubao").contains(QStringLiteral("仍以明文留在本机的设置文件里")), qPrintable(result("Doubao")));
+    QCOMPARE(result("DeepSeek"), QString());
+    QCOMPARE(field("lineEdit_Doubao_APIKey")->text(), QStringLiteral("sk-doubao-old"));
 }
 
 void TestJieKouSheZhi::overallLimitTakesOnlyWhatWorks()

@@ -1,7 +1,9 @@
 #include "AiTest.h"
 #include "support/LiaoTianFuWuQi.h"
 #include "support/TestMain.h"
+#include "support/WarningLog.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -34,6 +36,7 @@ private slots:
     void factory();
     void providerNames();
     void settingsLoadTrimmedAndKeysStayOutOfTheStore();
+    void keyLeftInTheClearIsSaidAndBlankedLater();
     void requestBody_data();
     void requestBody();
     void answerParsing_data();
@@ -73,6 +76,7 @@ void TestRenGongZhiNeng::cleanupTestCase()
 void TestRenGongZhiNeng::cleanup()
 {
     rengongzhineng::SheZhiKongXianChaoShiHaoMiao(50000);
+    m_env->juJueXieRu(false);
     m_env->chongZhi();
 }
 
@@ -162,6 +166,49 @@ void TestRenGongZhiNeng::settingsLoadTrimmedAndKeysStayOutOfTheStore()
     loaded.BaoCunSheZhi();
     QVERIFY(keys.open(QIODevice::ReadOnly));
     QVERIFY(!keys.readAll().contains("sk-proj-SECRET-1234"));
+}
+
+void TestRenGongZhiNeng::keyLeftInTheClearIsSaidAndBlankedLater()
+{
+    // A key kept in the clear by an older version, in a settings file that
+    // takes no write: the key moves to the secret store and works, the file
+    // still holds it, and the adapter says so, naming the file and why,
+    // never the key.
+    HuanJing::xie(651, QStringLiteral("sk-doubao-old"));
+    m_env->juJueXieRu(true);
+    TIniCfgDataModule* store = TIniCfgDataModule::ShiLi();
+    clinictest::WarningLog log;
+    TDoubao_FuZhuQi doubao;
+    doubao.DuQuSheZhi();
+    QCOMPARE(doubao.APIKey, QStringLiteral("sk-doubao-old"));
+    QCOMPARE(store->DuWenBen(651).toString(), QStringLiteral("sk-doubao-old"));
+    const QString said = doubao.MingWenCuoWu;
+    for (const QString& part : {doubao.PeiZhi().XianShiMing, QStringLiteral("明文"), QStringLiteral("本机的设置文件不能写入"),
+                                QDir::toNativeSeparators(m_env->settingsPath())})
+        QVERIFY2(said.contains(part), qPrintable(QStringLiteral("%1 not in: %2").arg(part, said)));
+    QVERIFY2(!said.contains(QLatin1String("sk-doubao-old")), qPrintable(said));
+    QVERIFY(!log.warnings().join(QLatin1Char('\n')).contains(QLatin1String("sk-doubao-old")));
+    // Saving says so too.
+    QVERIFY(doubao.BaoCunSheZhi());
+    QVERIFY(!doubao.SheZhiYiBaoCun);
+    QVERIFY2(doubao.MingWenCuoWu.contains(QStringLiteral("明文")), qPrintable(doubao.MingWenCuoWu));
+
+    // The file takes writes again: the next loading blanks it, and says nothing.
+    m_env->juJueXieRu(false);
+    TDoubao_FuZhuQi later;
+    later.DuQuSheZhi();
+    QCOMPARE(later.APIKey, QStringLiteral("sk-doubao-old"));
+    QCOMPARE(later.MingWenCuoWu, QString());
+    QCOMPARE(store->DuWenBen(651).toString(), QString());
+
+    // A save blanks the key whatever else the file refused.
+    HuanJing::xie(651, QStringLiteral("sk-doubao-old"));
+    m_env->juJueXieRu(true, 651);
+    later.Model = QStringLiteral("doubao-pro");
+    QVERIFY(later.BaoCunSheZhi());
+    QVERIFY(!later.SheZhiYiBaoCun);
+    QCOMPARE(store->DuWenBen(651).toString(), QString());
+    QCOMPARE(later.MingWenCuoWu, QString());
 }
 
 void TestRenGongZhiNeng::requestBody_data()
@@ -379,11 +426,16 @@ void TestRenGongZhiNeng::silentServerIsCutAtTheIdleLimit()
     QVERIFY2(text.contains(QStringLiteral("在0.3秒内没有传来任何数据")), qPrintable(text));
     QCOMPARE(server.count(), 1);
 
-    // Data that keeps moving is not idle: a trickle runs on to the overall limit.
+    // Data that keeps moving is not idle: a trickle runs on to the overall
+    // limit (2 s), past an idle limit it would reach if data did not put it
+    // off (1 s). The server's gaps (100 ms) are a tenth of that idle limit,
+    // so a loaded machine does not stretch one past it.
+    const int trickleGapMs = 100;
+    rengongzhineng::SheZhiKongXianChaoShiHaoMiao(10 * trickleGapMs);
     server.mode = LiaoTianFuWuQi::DaFu::Trickle;
-    HuanJing::xie(rengongzhineng::Jian_ZongShiXian, QStringLiteral("1"));
+    HuanJing::xie(rengongzhineng::Jian_ZongShiXian, QStringLiteral("2"));
     QVERIFY(!a.TiWen_TongBu(QStringLiteral("问"), text));
-    QVERIFY2(text.contains(QStringLiteral("总时限1秒")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("总时限2秒")), qPrintable(text));
 }
 
 void TestRenGongZhiNeng::overallLimitOnlyWhatTheTimerHolds_data()

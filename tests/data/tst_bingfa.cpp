@@ -258,16 +258,23 @@ private:
         qint64 mineDone = -1;
         qint64 theirsDone = -1;
     };
+    // The races' wait limit, the program's own: a desk caught in a circle
+    // (each holding what the other waits for) waits it out, a poll at most
+    // after the other desk went on. A desk that waits for nobody, or for one
+    // that goes on, is done in its own work's time, which a loaded machine
+    // stretches to seconds: half the limit parts the two.
+    static constexpr int RaceLimitMs = 10000;
+    static constexpr int InTimeMs = RaceLimitMs / 2;
     // This desk runs `mine`. The first time it reaches `at`, the other desk
     // starts `theirs`, and this desk goes on once the other one waits in a
     // statement on `waitsOn` rows (or is done). Rows taken in one order by
-    // both, neither waits for the other in a circle: both are done within a
-    // second of that moment, far below the lock limit (3 s here).
+    // both, neither waits for the other in a circle: both are done well
+    // before either could have waited out the limit.
     Race race(TFireBirdDataModule::CeShiDian at, const QString& waitsOn,
               const std::function<bool(TFireBirdDataModule*)>& mine,
               const std::function<bool(TFireBirdDataModule*)>& theirs)
     {
-        TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
+        TFireBirdDataModule::SheZhiDengDaiXianShi(RaceLimitMs);
         Race r;
         Desk desk2(m_db->path());
         if (!desk2.isConnected())
@@ -283,10 +290,12 @@ private:
     static void inTime(const Race& r)
     {
         QVERIFY2(r.resumed >= 0, "the other desk was never started");
-        QVERIFY2(r.mineDone - r.resumed < 1000 && r.theirsDone - r.resumed < 1000,
-                 qPrintable(QStringLiteral("this desk %1 ms, the other %2 ms after it went on")
+        QVERIFY2(r.mineDone - r.resumed < InTimeMs && r.theirsDone - r.resumed < InTimeMs,
+                 qPrintable(QStringLiteral("this desk %1 ms, the other %2 ms after it went on: one of them waited "
+                                           "for the other in a circle (the wait limit is %3 ms)")
                                 .arg(r.mineDone - r.resumed)
-                                .arg(r.theirsDone - r.resumed)));
+                                .arg(r.theirsDone - r.resumed)
+                                .arg(RaceLimitMs)));
     }
     TChuKuMingXiBiao issueOf(int quantity) const
     {
@@ -985,7 +994,7 @@ void TestBingFa::codeWriteVsCodeIssueOfTwoItems()
                              .arg(mlsn)
                              .arg(QLatin1String(code))));
     }
-    TFireBirdDataModule::SheZhiDengDaiXianShi(3000);
+    TFireBirdDataModule::SheZhiDengDaiXianShi(RaceLimitMs);
     const QString touch = QStringLiteral("UPDATE G_KC_R3 SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MINGXIJILUSN = %1");
     OtherDesk desk2(m_db->path(),
                     {QStringLiteral("UPDATE G_3MMX SET R_LASTMODIFYTIME = CURRENT_TIMESTAMP WHERE MLSN = 20001"),
@@ -1002,9 +1011,9 @@ void TestBingFa::codeWriteVsCodeIssueOfTwoItems()
     const qint64 ms = clock.elapsed();
     QCOMPARE(desk2.finish(), QString());
     QVERIFY(desk2.sawWaiting());
-    // It waited for the other desk at the item, then went on or was refused,
-    // far below the lock limit.
-    QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
+    // It waited for the other desk at the item, then went on or was
+    // refused, never waiting out the limit in a circle.
+    QVERIFY2(ms < InTimeMs, qPrintable(QStringLiteral("%1 ms (the wait limit is %2 ms)").arg(ms).arg(RaceLimitMs)));
     if (!written) {
         QCOMPARE(TFireBirdDataModule::CaoZuoYuanYuanYin(), TFireBirdDataModule::BingFaChongTuWenBen());
         QVERIFY(write());

@@ -732,23 +732,30 @@ void TestYiZhuShuXie::refusedKeysNeverJoinTheLineDose()
     auto* usage = item->findChild<QComboBox*>(QStringLiteral("comboBox_YongFa"));
     QVERIFY(dose && usage);
     usage->clearEditText();
+    // Dose, usage, the field with the focus and the bubble left open.
+    auto seen = [item] {
+        const QWidget* focus = QApplication::focusWidget();
+        const TYiZhuShuXieTiao_Data data = item->HuoQuShuJu();
+        return QStringLiteral("%1|%2|%3|%4").arg(data.YONGLIANG).arg(data.YONGFA, focus ? focus->objectName() : QString(),
+                                                                      kanQiPao());
+    };
 
-    // The point is refused in words; the click meant for the usage reaches
-    // it, and what is typed there stays there.
+    // The point is refused in words, and the keys typed after it go on into
+    // the dose: a letter the field refuses too changes nothing, so the digit
+    // after it is still refused and "100.B1" stays 100, never 1001.
     clinictest::shuBiaoDianJi(dose);
     QTRY_VERIFY(dose->hasFocus());
     dose->selectAll();
-    clinictest::jianPanShuRu(dose, {QStringLiteral("100"), QStringLiteral("."), QStringLiteral("5")});
-    QCOMPARE(kanQiPao(), RivaZedIre::ShuRu_ZhiNengShuRuZhengShu);
+    clinictest::jianPanShuRu(dose, {QStringLiteral("100"), QStringLiteral("."), QStringLiteral("B1")});
+    QCOMPARE(seen(), QStringLiteral("100||spinBox_3ML_YL|") + RivaZedIre::ShuRu_ZhiNengShuRuZhengShu);
+    // The bubble takes no key: an edit reaches the dose and typing starts anew.
+    clinictest::jianPanShuRu(dose, {QStringLiteral("BS"), QStringLiteral("5")});
+    QCOMPARE(seen(), QStringLiteral("105||spinBox_3ML_YL|") + RivaZedIre::ShuRu_ZhiNengShuRuZhengShu);
+    // The click meant for the usage reaches it and closes the bubble; what
+    // is typed there stays there.
     clinictest::shuBiaoDianJi(usage->lineEdit());
     clinictest::jianPanShuRu(usage, {QStringLiteral("B1")});
-    // Dose, usage, the field with the focus and the bubble left open.
-    const QWidget* focus = QApplication::focusWidget();
-    const TYiZhuShuXieTiao_Data data = item->HuoQuShuJu();
-    const QString seen = QStringLiteral("%1|%2|%3|%4").arg(data.YONGLIANG).arg(data.YONGFA,
-                                                                           focus ? focus->objectName() : QString(),
-                                                                           kanQiPao());
-    QCOMPARE(seen, QStringLiteral("100|B1|comboBox_YongFa|"));
+    QCOMPARE(seen(), QStringLiteral("105|B1|comboBox_YongFa|"));
 }
 
 void TestYiZhuShuXie::specialPriceIsKeptThroughPricingAndReopening()

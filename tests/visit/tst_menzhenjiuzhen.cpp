@@ -24,6 +24,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPair>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlQueryModel>
@@ -34,7 +35,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace shelltest;
 
@@ -862,16 +865,65 @@ void TestMenZhenJiuZhen::fitsEveryScreen()
         return true;
     };
     auto make = [] { return new TMenZhenJiuZhen(Glo_DangQianHuiHua, 1001, nullptr); };
-    CLINIC_FIT_CHECK("TMenZhenJiuZhen", make, clinictest::FitOptions{shown, false});
-    // The slip list opened beside it pushes nothing out of the window.
-    auto slipList = [shown](QWidget* w) {
-        if (!shown(w))
-            return false;
+    // The slip list opened beside it pushes nothing out of the window, on any
+    // page: further states of the same window in each case, which builds the
+    // window (the dearest step of a case) once for both. The first opens the
+    // list, shows every page once and lets the window grow as a check of its
+    // own would; then each page of every tab widget in turn, as the check
+    // looks at the pages.
+    const QString slipList = QStringLiteral("JieGuaHaoDanDaKai");
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    };
+    clinictest::FitOptions options{shown, false};
+    options.states << qMakePair(slipList, std::function<bool(QWidget*)>([settle](QWidget* w) {
         w->findChild<QPushButton*>(QStringLiteral("pushButton_JieGuaHaoDan"))->click();
         clinictest::finishAnimations(w);
+        const QList<QTabWidget*> tabWidgets = w->findChildren<QTabWidget*>();
+        for (QTabWidget* tabs : tabWidgets) {
+            const int first = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                settle();
+            }
+            tabs->setCurrentIndex(first);
+        }
+        for (int round = 0; round < 50; ++round) {
+            const QSize before = w->size();
+            settle();
+            if (w->size() == before)
+                break;
+        }
         return w->findChild<TMenZhenJiuZhen_JieGuaHaoDan*>()->width() > 0;
-    };
-    CLINIC_FIT_CHECK("TMenZhenJiuZhen_JieGuaHaoDanDaKai", make, clinictest::FitOptions{slipList, false});
+    }));
+    // The pages by tab widget and place, as a window of this kind has them
+    // (the sample goes before the check, which re-polishes every widget alive).
+    QList<std::tuple<int, int, QString>> pages;
+    {
+        const std::unique_ptr<QWidget> sample(make());
+        const QList<QTabWidget*> tabWidgets = sample->findChildren<QTabWidget*>();
+        for (int t = 0; t < tabWidgets.size(); ++t) {
+            for (int i = 1; i < tabWidgets[t]->count(); ++i)
+                pages.append({t, i, tabWidgets[t]->widget(i)->objectName()});
+        }
+    }
+    for (const auto& [tabsAt, pageAt, name] : std::as_const(pages)) {
+        options.states << qMakePair(QStringLiteral("%1-%2").arg(slipList, name),
+                                    std::function<bool(QWidget*)>([settle, t = tabsAt, i = pageAt](QWidget* w) {
+                                        QTabWidget* tabs = w->findChildren<QTabWidget*>().value(t);
+                                        if (!tabs)
+                                            return false;
+                                        if (tabs->isVisible() && tabs->isTabEnabled(i)) {
+                                            tabs->setCurrentIndex(i);
+                                            settle();
+                                        }
+                                        return true;
+                                    }));
+    }
+    CLINIC_FIT_CHECK("TMenZhenJiuZhen", make, options);
 }
 
 QTEST_MAIN(TestMenZhenJiuZhen)
