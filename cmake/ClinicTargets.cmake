@@ -298,9 +298,9 @@ function(_clinic_add_test name timeout)
     set_tests_properties(${name} PROPERTIES PROCESSORS 2)
   endif()
   # The heap in huge pages where the kernel offers them on request: a window
-  # test's page faults drop by two thirds.
+  # test's page faults drop by two thirds. The ICU shortcut: tests/CMakeLists.txt.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CLINIC_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;GLIBC_TUNABLES=glibc.malloc.hugetlb=1")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CLINIC_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;GLIBC_TUNABLES=glibc.malloc.hugetlb=1;LD_PRELOAD=$<TARGET_FILE:clinictest_icushortcut>")
 endfunction()
 
 # clinic_test(NAME SOURCES ... [DEPENDS ...] [GUI] [TIMEOUT s] [LAUNCHER cmd ...]):
