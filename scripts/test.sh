@@ -15,4 +15,4 @@ cd build
 # A test takes two of ctest's slots, one that mostly waits (for a server, a
 # wait limit, a timer) one: so one test per core, and a waiting test beside
 # them (CLINIC_WAITING_TESTS in tests/CMakeLists.txt).
-ctest --output-on-failure -j "$((2 * $(nproc)))" "$@"
+ctest --output-on-failure -j "$((2 * $(nproc) + 1))" "$@"
