@@ -16,6 +16,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTest>
 
 #include <memory>
 
