@@ -13,6 +13,7 @@ bash scripts/build.sh all bench
 bash scripts/check-includes.sh
 cd build
 # A test takes two of ctest's slots, one that mostly waits (for a server, a
-# wait limit, a timer) one: so one test per core, and a waiting test beside
-# them (CLINIC_WAITING_TESTS in tests/CMakeLists.txt).
-ctest --output-on-failure -j "$((2 * $(nproc) + 1))" "$@"
+# wait limit, a timer) one (CLINIC_WAITING_TESTS in tests/CMakeLists.txt):
+# three tests on two cores, so that what one test leaves idle (its server,
+# its X server, its child processes, a wait) another fills.
+ctest --output-on-failure -j "$((3 * $(nproc)))" "$@"
