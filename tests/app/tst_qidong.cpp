@@ -612,9 +612,14 @@ void TestQiDong::lockedDatabaseAtStart_data()
 {
     QTest::addColumn<int>("holdMs"); // how long a process the program forks holds it; 0: another program holds it
     QTest::addColumn<int>("giveUpMs"); // the start's give-up on its own process; 0: its minute
-    QTest::newRow("held for 5 s by a process the program forked") << 5000 << 0;
-    QTest::newRow("held by another running program") << 0 << 0;
-    QTest::newRow("held past the give-up by a process the program forked") << 120000 << 3000;
+    // Seconds the forked process keeps holding the file once its image is no
+    // longer the program's: an ending process lets go of its files only after
+    // its image, which a loaded machine stretches (here: it executes another).
+    QTest::addColumn<int>("keepS");
+    QTest::newRow("held for 5 s by a process the program forked") << 5000 << 0 << 0;
+    QTest::newRow("held by another running program") << 0 << 0 << 0;
+    QTest::newRow("held past the give-up by a process the program forked") << 120000 << 3000 << 0;
+    QTest::newRow("held by a process the program forked, its image gone first") << 2000 << 0 << 3;
 }
 
 // The engine finds the database file locked at start-up. A process that the
@@ -629,12 +634,15 @@ void TestQiDong::lockedDatabaseAtStart()
 {
     QFETCH(int, holdMs);
     QFETCH(int, giveUpMs);
+    QFETCH(int, keepS);
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
     QString folder, key = m_key;
     if (holdMs > 0) {
         placeDatabase();
         extra = heldByItsOwnProcess(holdMs);
+        if (keepS > 0)
+            extra.insert(QStringLiteral("CLINIC_TEST_LOCK_KEEP_S"), QString::number(keepS));
     } else {
         // The same program, running as another instance, with the file open:
         // started again beside it.
