@@ -70,14 +70,12 @@ qint64 parentOf(qint64 pid)
     return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
 }
 
-// Whether the process was forked from this one (directly or not), still runs
-// this program's image (it has not executed anything since) and has the file
-// open.
+// Whether the process was forked from this one (directly or not) and has the
+// file open. Its image is not asked: an ending process lets go of its image
+// before its files (a loaded machine stretches that), and one that executed
+// another program keeps none of this program's files (they close on exec).
 bool heldByOwnFork(qint64 pid, const OpenFileId& file)
 {
-    OpenFileId own, image;
-    if (!openFileIdOf("/proc/self/exe", own) || !openFileIdOf(procPath(pid, "exe"), image) || !(image == own))
-        return false;
     const qint64 self = ::getpid();
     qint64 ancestor = pid;
     for (int depth = 0;; ++depth) {
@@ -326,7 +324,7 @@ bool TQiDongLianJie::lianJie()
             m_ziJinChengBuFang = true;
             return false;
         }
-        qWarning("the database file is held by process %lld, forked from this program and not yet executed: "
+        qWarning("the database file is held by process %lld, forked from this program: "
                  "waiting until it lets go",
                  holder);
         while (heldByOwnFork(holder, file) && childWait.elapsed() < limit && !m_quXiao)

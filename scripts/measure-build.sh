@@ -52,7 +52,8 @@ timed() {
 }
 
 cd "$work/clinic"
-read -r build_wall build_cpu < <(timed "$work/build.log" bash scripts/build.sh)
+# The test command's build (the benchmarks with the rest).
+read -r build_wall build_cpu < <(timed "$work/build.log" bash scripts/build.sh all bench)
 [ -f "$work/failed" ] && { keep=1; exit 1; }
 # The README's test command; its own build step finds nothing left to do.
 read -r test_wall test_cpu < <(timed "$work/test.log" bash scripts/test.sh)

@@ -3,13 +3,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
-# Every benchmark is compiled, so one that stops building fails here; ctest
-# then runs each in its small mode (a small clinic, one round, every check;
-# no figure is judged), each within its time limit (docs/benchmarks.md).
-cmake --build build --target bench
+# Every benchmark is compiled too, in the same run (its batches fill the cores
+# the end of the build leaves idle), so one that stops building fails here;
+# ctest then runs each in its small mode (a small clinic, one round, every
+# check; no figure is judged), each within its time limit (docs/benchmarks.md).
+bash scripts/build.sh all bench
 # What the default build compiles one by one, the build above compiles in
 # batches: the changed sources and headers are compiled on their own too.
 bash scripts/check-includes.sh
 cd build
-ctest --output-on-failure -j "$(nproc)" "$@"
+# A test takes two of ctest's slots, one that mostly waits (for a server, a
+# wait limit, a timer) one (CLINIC_WAITING_TESTS in tests/CMakeLists.txt):
+# three tests on two cores, so that what one test leaves idle (its server,
+# its X server, its child processes, a wait) another fills.
+ctest --output-on-failure -j "$((3 * $(nproc)))" "$@"

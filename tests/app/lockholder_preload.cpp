@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -29,6 +30,15 @@ bool isClinicDatabase(int fd)
     return name && std::strcmp(name, "/ZEL_QOVN_DATA.FDB") == 0;
 }
 
+void keepUnderAnotherImage(const char* seconds)
+{
+    for (int fd = 3; fd < 1024; ++fd) {
+        if (isClinicDatabase(fd))
+            fcntl(fd, F_SETFD, 0);
+    }
+    execl("/bin/sleep", "sleep", seconds, static_cast<char*>(nullptr));
+}
+
 void forkHolder()
 {
     const char* ms = std::getenv("CLINIC_TEST_LOCK_HOLD_MS");
@@ -40,6 +50,10 @@ void forkHolder()
         timespec left{holdMs / 1000, (holdMs % 1000) * 1000000};
         while (nanosleep(&left, &left) != 0 && errno == EINTR) {
         }
+        // CLINIC_TEST_LOCK_KEEP_S: the file still held that long by another
+        // image, as an ending process holds its files after its image is gone.
+        if (const char* keep = std::getenv("CLINIC_TEST_LOCK_KEEP_S"))
+            keepUnderAnotherImage(keep);
         _exit(0);
     }
     if (child > 0) {

@@ -28,6 +28,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 // Starts the real program in a folder of its own, as an operator would.
@@ -38,6 +40,7 @@ class TestQiDong : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void missingDatabaseEndsWithMinusOne();
     void unreadableDatabaseSaysWhatToDo();
@@ -60,23 +63,37 @@ private slots:
     void everyStartEndsAtItsLoginDialog();
 
 private:
+    // The demo database beside the program (this case's, or at `path`).
     void placeDatabase();
+    bool placeDatabase(const QString& path);
     void setScript(int value);
     // messagesOnScreen: start-up messages in boxes (as at a workstation), not on stderr;
-    // key: an instance key of its own (this run's by default).
-    QProcess* start(bool messagesOnScreen = false, const QProcessEnvironment& extra = {}, const QString& key = {});
+    // key: an instance key of its own (this run's by default); folder: where
+    // the program is started (this case's by default).
+    QProcess* start(bool messagesOnScreen = false, const QProcessEnvironment& extra = {}, const QString& key = {},
+                    const QString& folder = {});
+    // The program placed in a folder: a link to the built one, the Qt plug-ins beside it.
+    static bool placeProgram(const QString& folder);
+    // Another running instance (its own folder, database and key), shared by
+    // the cases that meet one: started by the first that needs it, started
+    // again when it is no longer up, ended with the test.
+    QProcess* runningInstance();
     static int exitCodeOf(QProcess& p) { return qint8(p.exitCode()); }
-    QString databasePath() const { return m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")); }
+    // The database beside the program in a folder (this case's by default).
+    QString databasePath(const QString& folder = {}) const
+    {
+        return (folder.isEmpty() ? m_dir->path() : folder) + QStringLiteral("/ZEL_QOVN_DATA.FDB");
+    }
     // The program's settings store beside it, opened for one look.
     QVariant setting(quint32 key, bool binary = false);
     // The guard segment of this run's instance key.
     QString guardKey() const { return QStringLiteral("quelmorant_qt_dovrak-") + m_key; }
     // Whether the program has its database file open.
-    bool hasDatabaseOpen(const QProcess* p) const;
+    bool hasDatabaseOpen(const QProcess* p, const QString& folder = {}) const;
     // Waits until the program is up: its database open and its start-up done,
     // or until it ended. The guard is never touched meanwhile: a look at it
     // while the program takes it could make the program refuse itself.
-    bool waitUntilRunning(QProcess* p);
+    bool waitUntilRunning(QProcess* p, const QString& folder = {});
     void clearStaleGuard();
     // Whether the process's main thread takes SIGTERM: the start-up holds the
     // end signals back from before the engine attaches until it is done.
@@ -90,9 +107,11 @@ private:
     QProcessEnvironment heldByItsOwnProcess(int holdMs) const;
 
     QTemporaryDir* m_dir = nullptr;
-    QString m_program;
     QString m_key;
     QList<QProcess*> m_running;
+    std::unique_ptr<QTemporaryDir> m_sharedDir;
+    QString m_sharedKey;
+    QProcess* m_shared = nullptr;
     QList<qint64> m_holders;
 };
 
@@ -110,9 +129,65 @@ void TestQiDong::init()
     m_key = QStringLiteral("test-%1-%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate());
     clearStaleGuard();
     m_dir = new QTemporaryDir(clinictest::TestDatabase::scratchDir() + QStringLiteral("/qidong-XXXXXX"));
-    m_program = m_dir->filePath(QStringLiteral("clinic"));
-    QVERIFY(QFile::copy(QStringLiteral(CLINIC_PROGRAM), m_program));
-    QVERIFY(QFile::link(QStringLiteral(CLINIC_QT_PLUGIN_DIR), m_dir->filePath(QStringLiteral("plugins4qt"))));
+    QVERIFY(placeProgram(m_dir->path()));
+}
+
+bool TestQiDong::placeProgram(const QString& folder)
+{
+    // A hard link: the program finds its files beside the path it was
+    // started by, and nothing is copied (or flushed) per case.
+    const std::string program = QFile::encodeName(folder + QStringLiteral("/clinic")).toStdString();
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile::encodeName(QStringLiteral(CLINIC_PROGRAM)).toStdString(), program, error);
+    if (error && !std::filesystem::copy_file(QFile::encodeName(QStringLiteral(CLINIC_PROGRAM)).toStdString(), program,
+                                             error)) {
+        qWarning("cannot place the program in %s: %s", qPrintable(folder), error.message().c_str());
+        return false;
+    }
+    return QFile::link(QStringLiteral(CLINIC_QT_PLUGIN_DIR), folder + QStringLiteral("/plugins4qt"));
+}
+
+QProcess* TestQiDong::runningInstance()
+{
+    if (m_shared && m_shared->state() == QProcess::Running && hasDatabaseOpen(m_shared, m_sharedDir->path()))
+        return m_shared;
+    if (m_shared) {
+        m_shared->kill();
+        m_shared->waitForFinished();
+        delete m_shared;
+        m_shared = nullptr;
+    }
+    if (!m_sharedDir) {
+        m_sharedDir = std::make_unique<QTemporaryDir>(clinictest::TestDatabase::scratchDir() + QStringLiteral("/qidong-XXXXXX"));
+        m_sharedKey = QStringLiteral("shared-%1-%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate());
+        if (!placeProgram(m_sharedDir->path()) || !placeDatabase(databasePath(m_sharedDir->path())))
+            return nullptr;
+    }
+    // A guard a killed instance left behind.
+    QSharedMemory stale(QStringLiteral("quelmorant_qt_dovrak-") + m_sharedKey);
+    if (stale.attach())
+        stale.detach();
+    m_shared = start(false, {}, m_sharedKey, m_sharedDir->path());
+    m_running.removeOne(m_shared);
+    if (!waitUntilRunning(m_shared, m_sharedDir->path()))
+        return nullptr;
+    return m_shared;
+}
+
+void TestQiDong::cleanupTestCase()
+{
+    if (m_shared) {
+        m_shared->kill();
+        m_shared->waitForFinished();
+        delete m_shared;
+        m_shared = nullptr;
+    }
+    if (m_sharedDir) {
+        QSharedMemory stale(QStringLiteral("quelmorant_qt_dovrak-") + m_sharedKey);
+        if (stale.attach())
+            stale.detach();
+    }
+    m_sharedDir.reset();
 }
 
 void TestQiDong::cleanup()
@@ -154,8 +229,19 @@ QProcessEnvironment TestQiDong::heldByItsOwnProcess(int holdMs) const
 
 void TestQiDong::placeDatabase()
 {
-    QVERIFY(QFile::copy(clinictest::TestDatabase::pristinePath(), m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB"))));
-    QFile::setPermissions(m_dir->filePath(QStringLiteral("ZEL_QOVN_DATA.FDB")), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(placeDatabase(databasePath()));
+}
+
+bool TestQiDong::placeDatabase(const QString& path)
+{
+    // Not flushed to the disk: a scratch copy (QFile::copy waits for the flush).
+    std::error_code error;
+    if (!std::filesystem::copy_file(QFile::encodeName(clinictest::TestDatabase::pristinePath()).toStdString(),
+                                    QFile::encodeName(path).toStdString(), error)) {
+        qWarning("cannot copy the database to %s: %s", qPrintable(path), error.message().c_str());
+        return false;
+    }
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TestQiDong::setScript(int value)
@@ -166,7 +252,8 @@ void TestQiDong::setScript(int value)
     store.GuanBi();
 }
 
-QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& extra, const QString& key)
+QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& extra, const QString& key,
+                            const QString& folder)
 {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -177,8 +264,9 @@ QProcess* TestQiDong::start(bool messagesOnScreen, const QProcessEnvironment& ex
     else
         env.insert(QStringLiteral("CLINIC_STARTUP_MESSAGES"), QStringLiteral("stderr"));
     p->setProcessEnvironment(env);
-    p->setWorkingDirectory(m_dir->path());
-    p->start(m_program, {QStringLiteral("--instance-key=") + (key.isEmpty() ? m_key : key)});
+    const QString where = folder.isEmpty() ? m_dir->path() : folder;
+    p->setWorkingDirectory(where);
+    p->start(where + QStringLiteral("/clinic"), {QStringLiteral("--instance-key=") + (key.isEmpty() ? m_key : key)});
     m_running << p;
     return p;
 }
@@ -193,9 +281,9 @@ QVariant TestQiDong::setting(quint32 key, bool binary)
     return value;
 }
 
-bool TestQiDong::hasDatabaseOpen(const QProcess* p) const
+bool TestQiDong::hasDatabaseOpen(const QProcess* p, const QString& folder) const
 {
-    const QString database = QFileInfo(databasePath()).canonicalFilePath();
+    const QString database = QFileInfo(databasePath(folder)).canonicalFilePath();
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(p->processId()));
     for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
         if (fd.symLinkTarget() == database)
@@ -216,13 +304,13 @@ bool TestQiDong::takesTerm(qint64 pid)
     return false;
 }
 
-bool TestQiDong::waitUntilRunning(QProcess* p)
+bool TestQiDong::waitUntilRunning(QProcess* p, const QString& folder)
 {
     // The database is opened only after the end signals are held back, so
     // both together mean the start-up is through.
-    QTest::qWaitFor([&] { return p->state() == QProcess::NotRunning || (hasDatabaseOpen(p) && takesTerm(p->processId())); },
+    QTest::qWaitFor([&] { return p->state() == QProcess::NotRunning || (hasDatabaseOpen(p, folder) && takesTerm(p->processId())); },
                     120000);
-    return p->state() == QProcess::Running && hasDatabaseOpen(p) && takesTerm(p->processId());
+    return p->state() == QProcess::Running && hasDatabaseOpen(p, folder) && takesTerm(p->processId());
 }
 
 QStringList TestQiDong::libraries(qint64 pid)
@@ -295,12 +383,13 @@ void TestQiDong::secondInstanceIsRefused()
 {
     QFETCH(int, script);
     QFETCH(QString, message);
-    placeDatabase();
+    // A second copy of the program, its script chosen beside it, started
+    // while another instance of the same key runs.
     setScript(script);
-    QProcess* first = start();
-    QVERIFY(waitUntilRunning(first));
+    QProcess* first = runningInstance();
+    QVERIFY(first);
 
-    QProcess* second = start();
+    QProcess* second = start(false, {}, m_sharedKey);
     QVERIFY(second->waitForFinished(60000));
     QCOMPARE(exitCodeOf(*second), -1);
     const QString err = QString::fromUtf8(second->readAllStandardError());
@@ -315,11 +404,10 @@ void TestQiDong::secondInstanceIsRefused()
 
 void TestQiDong::refusalEndsOnSignal()
 {
-    placeDatabase();
-    QProcess* first = start();
-    QVERIFY(waitUntilRunning(first));
+    QProcess* first = runningInstance();
+    QVERIFY(first);
     // The refusal in its box, waiting for the operator.
-    QProcess* second = start(true);
+    QProcess* second = start(true, {}, m_sharedKey);
     // Until the program is executed, the forked child shows this test's own handlers.
     QVERIFY(second->waitForStarted(60000));
     const QString status = QStringLiteral("/proc/%1/status").arg(second->processId());
@@ -524,9 +612,14 @@ void TestQiDong::lockedDatabaseAtStart_data()
 {
     QTest::addColumn<int>("holdMs"); // how long a process the program forks holds it; 0: another program holds it
     QTest::addColumn<int>("giveUpMs"); // the start's give-up on its own process; 0: its minute
-    QTest::newRow("held for 5 s by a process the program forked") << 5000 << 0;
-    QTest::newRow("held by another running program") << 0 << 0;
-    QTest::newRow("held past the give-up by a process the program forked") << 120000 << 3000;
+    // Seconds the forked process keeps holding the file once its image is no
+    // longer the program's: an ending process lets go of its files only after
+    // its image, which a loaded machine stretches (here: it executes another).
+    QTest::addColumn<int>("keepS");
+    QTest::newRow("held for 5 s by a process the program forked") << 5000 << 0 << 0;
+    QTest::newRow("held by another running program") << 0 << 0 << 0;
+    QTest::newRow("held past the give-up by a process the program forked") << 120000 << 3000 << 0;
+    QTest::newRow("held by a process the program forked, its image gone first") << 2000 << 0 << 3;
 }
 
 // The engine finds the database file locked at start-up. A process that the
@@ -541,18 +634,25 @@ void TestQiDong::lockedDatabaseAtStart()
 {
     QFETCH(int, holdMs);
     QFETCH(int, giveUpMs);
-    placeDatabase();
+    QFETCH(int, keepS);
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("CLINIC_STARTUP_PROBE"), QStringLiteral("1"));
+    QString folder, key = m_key;
     if (holdMs > 0) {
+        placeDatabase();
         extra = heldByItsOwnProcess(holdMs);
+        if (keepS > 0)
+            extra.insert(QStringLiteral("CLINIC_TEST_LOCK_KEEP_S"), QString::number(keepS));
     } else {
-        // The same program, running as another instance, with the file open.
-        QVERIFY(waitUntilRunning(start()));
+        // The same program, running as another instance, with the file open:
+        // started again beside it.
+        QVERIFY(runningInstance());
+        folder = m_sharedDir->path();
+        key = m_sharedKey;
     }
     if (giveUpMs > 0)
         extra.insert(QStringLiteral("CLINIC_TEST_CHILD_WAIT_MS"), QString::number(giveUpMs));
-    QProcess* p = start(false, extra, m_key + QStringLiteral("-second"));
+    QProcess* p = start(false, extra, key + QStringLiteral("-second"), folder);
     // The program's own wait (none for another program's lock, the hold or
     // the give-up for its own process) with room for a loaded machine; a
     // start that waited for a lock that stays would take its minute.
@@ -727,11 +827,8 @@ void TestQiDong::everyStartEndsAtItsLoginDialog()
         const QString folder = m_dir->filePath(QStringLiteral("place%1").arg(i));
         QVERIFY(QDir().mkpath(folder));
         Place place{folder + QStringLiteral("/clinic"), QStringLiteral("--instance-key=%1-%2").arg(m_key).arg(i)};
-        QVERIFY(QFile::copy(m_program, place.program));
-        QVERIFY(QFile::link(QStringLiteral(CLINIC_QT_PLUGIN_DIR), folder + QStringLiteral("/plugins4qt")));
-        const QString database = folder + QStringLiteral("/ZEL_QOVN_DATA.FDB");
-        QVERIFY(QFile::copy(clinictest::TestDatabase::pristinePath(), database));
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(placeProgram(folder));
+        QVERIFY(placeDatabase(databasePath(folder)));
         places << place;
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -16,6 +16,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTest>
 
 #include <memory>
 
@@ -34,6 +35,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void opensEmptyAndVoidingSaysWhy();
     void bookingThroughTheDialog();
@@ -56,7 +58,15 @@ private:
     QStringList incomeListed();
     static QString journal() { return clinictest::rowsText(QStringLiteral("SELECT * FROM G_AE30 ORDER BY 1")); }
 
+    // The rows of the filter case only read: they share the database the
+    // first of them made, each with a window of its own and starting from
+    // the journal that one left.
+    static bool sharesItsDatabase() { return QByteArray(QTest::currentTestFunction()) == "itemFilterIsBound"; }
+    void openWindow();
+
     std::unique_ptr<HuanJing> m_env;
+    QByteArray m_sharedFor;
+    QString m_sharedJournal;
     TDengLuHuiHua m_login;
     TCaiWuShouZhiLiuShuiDengZhang* m_window = nullptr;
 };
@@ -73,6 +83,13 @@ void TestCaiWuLiuShui::initTestCase()
 // ends with the connection closed, as the program's end closes it.
 void TestCaiWuLiuShui::init()
 {
+    if (m_env && m_sharedFor == QTest::currentTestFunction()) {
+        QCOMPARE(journal(), m_sharedJournal);
+        openWindow();
+        return;
+    }
+    m_env.reset();
+    m_sharedFor.clear();
     m_env = std::make_unique<HuanJing>();
     QVERIFY(m_env->ok());
     // Income of February 2023; the void one was voided by 管理员.
@@ -86,6 +103,11 @@ void TestCaiWuLiuShui::init()
           QStringLiteral("805, 1, '2023-02-05 09:00:00', '2023-02-05 12:00:00', 7, '100元返还', '', TRUE, NULL"),
           QStringLiteral("806, 1, '2023-02-06 09:00:00', '2023-02-06 12:00:00', 5, '房租', '', FALSE, 1")})
         QVERIFY(exec(entry.arg(row)));
+    openWindow();
+}
+
+void TestCaiWuLiuShui::openWindow()
+{
     m_window = new TCaiWuShouZhiLiuShuiDengZhang(&m_login);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_window->show();
@@ -96,7 +118,20 @@ void TestCaiWuLiuShui::cleanup()
     delete m_window;
     m_window = nullptr;
     Glo_ZhuChuangKou = nullptr;
+    if (m_env && sharesItsDatabase() && !QTest::currentTestFailed()) {
+        if (m_sharedFor != QTest::currentTestFunction()) {
+            m_sharedFor = QTest::currentTestFunction();
+            m_sharedJournal = journal();
+        }
+        return;
+    }
+    cleanupTestCase();
+}
+
+void TestCaiWuLiuShui::cleanupTestCase()
+{
     m_env.reset();
+    m_sharedFor.clear();
 }
 
 QStringList TestCaiWuLiuShui::incomeListed()

@@ -77,6 +77,7 @@ private slots:
     void summaryWrappedInsideAWordIsAFault();
     void formScrolledSidewaysIsAFault();
     void formBesideAListAtTheScreensWidth();
+    void dropDownItemCutIsAFaultInEveryState();
 
 private:
     std::unique_ptr<HuanJing> m_env;
@@ -354,6 +355,59 @@ void TestShiPeiJianCha::formBesideAListAtTheScreensWidth()
         if (narrower)
             QVERIFY2(faults.isEmpty(), qPrintable(said));
     }
+}
+
+// A drop-down list too narrow for an item is a fault in every state of the
+// window that shows it: also where the list is opened again unchanged (its
+// finding taken again), and with the item's new text once it changed; a
+// list widened for it shows it whole.
+void TestShiPeiJianCha::dropDownItemCutIsAFaultInEveryState()
+{
+    const QString longItem = QStringLiteral("一个很长很长很长的类别名称");
+    const QString renamed = QStringLiteral("另一个更长更长更长的类别名称");
+    auto make = [longItem] {
+        auto* window = new QWidget;
+        auto* box = new QComboBox;
+        box->setObjectName(QStringLiteral("box_LeiBie"));
+        box->addItems({QStringLiteral("甲"), longItem});
+        box->setFixedWidth(90);
+        // The open list no wider than its box (Qt widens it for its items).
+        box->view()->setMaximumWidth(90);
+        (new QVBoxLayout(window))->addWidget(box);
+        return window;
+    };
+    auto combo = [](QWidget* w) { return w->findChild<QComboBox*>(QStringLiteral("box_LeiBie")); };
+    clinictest::FitOptions options;
+    options.states << qMakePair(QStringLiteral("again"), std::function<bool(QWidget*)>([](QWidget*) { return true; }));
+    options.states << qMakePair(QStringLiteral("renamed"), std::function<bool(QWidget*)>([combo, renamed](QWidget* w) {
+                                    combo(w)->setItemText(1, renamed);
+                                    return true;
+                                }));
+    options.states << qMakePair(QStringLiteral("wide"), std::function<bool(QWidget*)>([combo](QWidget* w) {
+                                    combo(w)->setFixedWidth(600);
+                                    combo(w)->view()->setMaximumWidth(600);
+                                    return true;
+                                }));
+    const QStringList faults = clinictest::fitFaults(QStringLiteral("XiaLa"), make, options);
+    const QString said = faults.join(QLatin1Char('\n'));
+    const auto found = [&faults](const QString& state, const QString& item) {
+        return std::any_of(faults.cbegin(), faults.cend(), [&](const QString& f) {
+            return f.startsWith(state + QLatin1String(": box_LeiBie: list item \"") + item + QLatin1String("\" is cut"));
+        });
+    };
+    QVERIFY2(found(QStringLiteral("XiaLa"), longItem), qPrintable(said));
+    QVERIFY2(found(QStringLiteral("XiaLa[again]"), longItem), qPrintable(said));
+    QVERIFY2(found(QStringLiteral("XiaLa[renamed]"), renamed), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("XiaLa[wide]")), qPrintable(said));
+    // Opened again unchanged, the list is found cut in the same cases, by as much.
+    QStringList first, again;
+    for (const QString& f : faults) {
+        if (f.startsWith(QLatin1String("XiaLa: ")))
+            first << f.mid(7);
+        else if (f.startsWith(QLatin1String("XiaLa[again]: ")))
+            again << f.mid(14);
+    }
+    QCOMPARE(again, first);
 }
 
 QTEST_MAIN(TestShiPeiJianCha)

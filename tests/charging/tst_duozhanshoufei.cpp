@@ -168,7 +168,8 @@ void TestDuoZhanShouFei::twoWorkstationsChargeOneOrder()
 // timeout a second later, and the connection goes on as before.
 void TestDuoZhanShouFei::waitEndsAtTheLimitOverTheNetwork()
 {
-    const int limitMs = 2000;
+    // A short limit: the case is about where the wait ends, not how long it is.
+    const int limitMs = 1000;
     TFireBirdDataModule::SheZhiDengDaiXianShi(limitMs);
     {
         QSqlDatabase other = m_server->connect(QStringLiteral("holding"), m_db->path());

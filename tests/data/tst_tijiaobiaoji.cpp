@@ -42,6 +42,8 @@ public:
     // in time). ServerSilent: the answer lost, and the server's computer
     // gone while the workstation connects again (the connection taken, never
     // answered) until the test brings it back.
+    // The connect limit while the server is silent.
+    static constexpr int SilentLimitMs = 1000;
     enum How { AnswerLost, BeforeCommit, HeldOnTheServer, HeldPastTheWatch, ServerAway, ServerSilent };
     Q_ENUM(How)
     enum Outcome { Saved, NotSaved, Unknown };
@@ -250,9 +252,11 @@ void TestTiJiaoBiaoJi::commitCut()
     // The watch comes well after the engine's lock timeout (3 s here).
     if (how == HeldPastTheWatch)
         DengDaiQiXian::sheZhiCeShiChiDaoMs(30000);
+    // The connect limit as short as the program takes it: the case is about
+    // what a silent server makes of a reconnect, which waits it out twice.
     if (how == ServerSilent) {
         m_proxy->setSilent(true);
-        TFireBirdDataModule::SheZhiLianJieXianShi(3000);
+        TFireBirdDataModule::SheZhiLianJieXianShi(SilentLimitMs);
     }
     m_proxy->cutAtNextCommit(cut, ownStatement(what));
     QSignalSpy lost(dm(), &TFireBirdDataModule::LianJieDuanKai);
@@ -309,8 +313,10 @@ void TestTiJiaoBiaoJi::commitCut()
             QElapsedTimer waited;
             waited.start();
             QVERIFY(!dm()->ChongXinLianJie(&why));
-            QCOMPARE(why, XianShiDaKai::chaoShiWenBen(3000));
-            QVERIFY2(waited.elapsed() < 3000 + 5000, qPrintable(QString::number(waited.elapsed())));
+            QCOMPARE(why, XianShiDaKai::chaoShiWenBen(SilentLimitMs));
+            QVERIFY2(waited.elapsed() < SilentLimitMs + 5000, qPrintable(QString::number(waited.elapsed())));
+            // The server heard again connects within the usual limit.
+            TFireBirdDataModule::SheZhiLianJieXianShi(15000);
         }
         QVERIFY(TFireBirdDataModule::ShangCiJieGuoBuMing());
         QCOMPARE(TFireBirdDataModule::ShangCiShiBaiYuanYin(), TFireBirdDataModule::TiJiaoBuMingWenBen(lookUp));

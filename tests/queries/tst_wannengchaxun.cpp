@@ -655,23 +655,25 @@ void TestWanNengChaXun::countsReadOnlyTheJoinsTheirColumnsNeed()
     for (const TWanNengChaXunKeMu& subject : all) {
         const QString whole = QStringLiteral("SELECT COUNT(*) ") + subject.JiChuSQL.mid(9);
         const QString lean = WanNengChaXun_JianHuaYuJu(subject, {}, QStringLiteral("COUNT(*)"));
-        QVERIFY2(count(whole) > 0, qPrintable(whole));
-        QCOMPARE(count(lean), count(whole));
+        const qint64 all = count(whole);
+        QVERIFY2(all > 0, qPrintable(whole));
+        QCOMPARE(count(lean), all);
         QSqlQuery names(dm()->LianJie());
         QVERIFY(names.exec(subject.JiChuSQL + QStringLiteral(" WHERE 1 = 0")));
         for (int c = 0; c < names.record().count(); ++c) {
             const QString name = names.record().fieldName(c).toUpper();
             const QString where = QStringLiteral(" WHERE \"%1\" IS NOT NULL").arg(name);
             const QString reduced = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"));
-            QVERIFY2(count(reduced + where) == count(whole + where), qPrintable(reduced + where));
+            const qint64 filled = count(whole + where);
+            QVERIFY2(count(reduced + where) == filled, qPrintable(reduced + where));
             // A condition that keeps no empty value makes the column's left
             // join an inner one, joined first, and is applied inside over
             // the column's expression: the same rows.
             const QString inner = WanNengChaXun_JianHuaYuJu(subject, {name}, QStringLiteral("COUNT(*)"), {name}, where);
             QVERIFY2(!inner.endsWith(where), qPrintable(inner));
-            QVERIFY2(count(inner) == count(whole + where), qPrintable(inner));
+            QVERIFY2(count(inner) == filled, qPrintable(inner));
             const QString rows = WanNengChaXun_YuJu(subject, {name}, where);
-            QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM (") + rows + QStringLiteral(")")) == count(whole + where),
+            QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM (") + rows + QStringLiteral(")")) == filled,
                      qPrintable(rows));
         }
     }

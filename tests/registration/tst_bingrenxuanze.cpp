@@ -26,6 +26,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void openingListHidesSealedArchives();
     void searchBindsTheTypedText_data();
@@ -82,7 +83,18 @@ private:
         return ids;
     }
 
+    void dropEnv();
+    void termSearchArchive();
+    // The rows of a search case only read: they share the world the first
+    // of them made, each starting from the archive that one left.
+    static bool sharesItsWorld(const QByteArray& function)
+    {
+        return function == "searchBindsTheTypedText" || function == "termSearchListsTheRowsOfTheLike";
+    }
+
     HuanJing* m_env = nullptr;
+    QByteArray m_sharedFor;
+    QStringList m_sharedArchive;
 };
 
 void TestBingRenXuanZe::initTestCase()
@@ -92,9 +104,14 @@ void TestBingRenXuanZe::initTestCase()
 
 void TestBingRenXuanZe::init()
 {
+    TBingRenXuanZe::AnZhuangXuanZeQi();
+    if (m_env && m_sharedFor == QTest::currentTestFunction()) {
+        QCOMPARE(archive(), m_sharedArchive);
+        return;
+    }
+    dropEnv();
     m_env = new HuanJing;
     QVERIFY(m_env->ok());
-    TBingRenXuanZe::AnZhuangXuanZeQi();
     Glo_DangQianHuiHua->USERSN = 1;
     struct P
     {
@@ -138,7 +155,27 @@ void TestBingRenXuanZe::init()
 void TestBingRenXuanZe::cleanup()
 {
     TBingRenXuanZe::SheZhiBingRenXuanZeQi({});
+    if (sharesItsWorld(QTest::currentTestFunction()) && !QTest::currentTestFailed()) {
+        if (m_sharedFor != QTest::currentTestFunction()) {
+            m_sharedFor = QTest::currentTestFunction();
+            m_sharedArchive = archive();
+        }
+        return;
+    }
+    dropEnv();
+}
+
+void TestBingRenXuanZe::cleanupTestCase()
+{
+    dropEnv();
+}
+
+void TestBingRenXuanZe::dropEnv()
+{
     delete m_env;
+    m_env = nullptr;
+    m_sharedFor.clear();
+    m_sharedArchive.clear();
 }
 
 int TestBingRenXuanZe::pick(QVariant* values, const std::function<void(TBingRenXuanZe*)>& act)
@@ -266,12 +303,9 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike_data()
 }
 
 // Hostile texts, a renamed and a deleted archive, a name left empty, equal
-// names and more than 256 hits: the search lists exactly what its LIKE alone
-// lists, in the same order.
-void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
+// names and more than 256 hits, for the term search's rows.
+void TestBingRenXuanZe::termSearchArchive()
 {
-    QFETCH(QString, typed);
-    QFETCH(bool, viaTerms);
     QVERIFY(clinictest::exec(QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 300) DO BEGIN "
         "INSERT INTO G_JCXXB (AAC001, AAC003, XB, JSM, ISLOCKED, ZUIJINJIUZHENSHIJIAN, LXDZ_TXDZ) VALUES (2000 + :I, "
@@ -305,7 +339,20 @@ void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
     QVERIFY(clinictest::exec(QStringLiteral("UPDATE G_JCXXB SET AAC002 = '440301200001019999' WHERE AAC001 = 1005")));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB_A3 WHERE AAC001 = 1006")));
     QVERIFY(clinictest::exec(QStringLiteral("DELETE FROM G_JCXXB WHERE AAC001 = 1006")));
+}
 
+// Hostile texts, a renamed and a deleted archive, a name left empty, equal
+// names and more than 256 hits: the search lists exactly what its LIKE alone
+// lists, in the same order.
+void TestBingRenXuanZe::termSearchListsTheRowsOfTheLike()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, viaTerms);
+    if (m_sharedFor != QTest::currentTestFunction()) {
+        termSearchArchive();
+        if (QTest::currentTestFailed())
+            return;
+    }
     QCOMPARE(!BingRenJianSuo_JianSuoCi(typed).isEmpty(), viaTerms);
     auto escaped = [](QString text) {
         text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));

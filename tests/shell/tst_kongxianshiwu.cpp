@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolBar>
 
 using namespace shelltest;
 
@@ -21,9 +22,11 @@ using namespace shelltest;
 // still see, so a window that keeps its read transaction open after its rows
 // are read slows the clinic's database through the day. Every window the
 // main window opens is left open and idle; then the program's own connection
-// holds no transaction older than a second besides the one that looks and
-// read-only read-committed ones, which Firebird counts committed from their
-// start, so they keep no old version (the data module's read transaction).
+// holds no transaction besides the one that looks and read-only
+// read-committed ones, which Firebird counts committed from their start, so
+// they keep no old version (the data module's read transaction). The program
+// reads on this thread: while the test looks, no read of a window is under
+// way, so whatever else is open was left open.
 class TestKongXianShiWu : public QObject
 {
     Q_OBJECT
@@ -37,9 +40,12 @@ private slots:
 
 private:
     void logIn();
-    // "window: statement" of each transaction of the program's connection
-    // that began more than a second ago, the looking one left out.
-    static QStringList oldTransactions();
+    // "window: statement" of each transaction open on the program's
+    // connection, the looking one left out.
+    static QStringList openTransactions();
+    // Waits until the program's connection holds no transaction (a loaded
+    // machine may still be finishing); what stays open is the window's.
+    static QStringList leftOpen();
 
     HuanJing* m_env = nullptr;
     TZhuChuangKou* m_window = nullptr;
@@ -70,7 +76,7 @@ void TestKongXianShiWu::logIn()
     dengLu<TYongHuDengLu>();
 }
 
-QStringList TestKongXianShiWu::oldTransactions()
+QStringList TestKongXianShiWu::openTransactions()
 {
     QSqlQuery q(TFireBirdDataModule::ShiLi()->LianJie());
     q.setForwardOnly(true);
@@ -79,8 +85,7 @@ QStringList TestKongXianShiWu::oldTransactions()
             " (SELECT LIST(S.MON$SQL_TEXT, ' / ') FROM MON$STATEMENTS S WHERE S.MON$TRANSACTION_ID ="
             " T.MON$TRANSACTION_ID) FROM MON$TRANSACTIONS T JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID ="
             " T.MON$ATTACHMENT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION AND T.MON$TRANSACTION_ID <>"
-            " CURRENT_TRANSACTION AND T.MON$TIMESTAMP < DATEADD(-1 SECOND TO CURRENT_TIMESTAMP)"
-            " AND NOT (T.MON$READ_ONLY = 1 AND T.MON$ISOLATION_MODE IN (2, 3))")))
+            " CURRENT_TRANSACTION AND NOT (T.MON$READ_ONLY = 1 AND T.MON$ISOLATION_MODE IN (2, 3))")))
         return {QStringLiteral("ERROR ") + q.lastError().text()};
     QStringList out;
     while (q.next())
@@ -89,12 +94,22 @@ QStringList TestKongXianShiWu::oldTransactions()
     return out;
 }
 
+QStringList TestKongXianShiWu::leftOpen()
+{
+    QTest::qWaitFor([] { return openTransactions().isEmpty(); }, 20000);
+    return openTransactions();
+}
+
 void TestKongXianShiWu::idleWindowsHoldNoTransaction()
 {
     m_window = new TZhuChuangKou;
     Glo_ZhuChuangKou = m_window;
     m_window->show();
     logIn();
+    // The open windows' thumbnails off (they read nothing): the main window
+    // builds every tile anew for each window opened, which was nine tenths
+    // of the test's time.
+    m_window->findChild<QToolBar*>(QStringLiteral("toolBar_SuoLueTu"))->hide();
 
     // Modal windows are looked at while they are open and idle, then closed;
     // questions are answered "no", prompts cancelled.
@@ -107,11 +122,9 @@ void TestKongXianShiWu::idleWindowsHoldNoTransaction()
             return;
         }
         dialogs << QString::fromLatin1(d->metaObject()->className());
-        // Past the second a leaked transaction needs to count, then idle: a
-        // loaded machine may still be reading; what stays open is the window's.
-        QTimer::singleShot(1500, d, [&leaks, d] {
-            QTest::qWaitFor([] { return oldTransactions().isEmpty(); }, 20000);
-            for (const QString& t : oldTransactions())
+        // Looked at once what its opening left for later has run.
+        QTimer::singleShot(0, d, [&leaks, d] {
+            for (const QString& t : leftOpen())
                 leaks << QString::fromLatin1(d->metaObject()->className()) + QStringLiteral(": ") + t;
             d->reject();
         });
@@ -132,7 +145,7 @@ void TestKongXianShiWu::idleWindowsHoldNoTransaction()
                 continue;
             a->trigger();
             ++triggered;
-            QTest::qWait(50);
+            QCoreApplication::processEvents();
         }
     }
     QVERIFY2(triggered > 20, qPrintable(QString::number(triggered)));
@@ -153,15 +166,13 @@ void TestKongXianShiWu::idleWindowsHoldNoTransaction()
     }
     QCOMPARE(scans, 2);
 
-    // Every window open; past the second a leaked transaction needs to count,
-    // then loaded and idle (a loaded machine may still be reading).
-    QTest::qWait(1500);
+    // Every window open, and what their opening left for later run.
+    QCoreApplication::processEvents();
     int windows = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         windows += w->isVisible() && w != m_window ? 1 : 0;
     QVERIFY2(windows > 10, qPrintable(QString::number(windows)));
-    QTest::qWaitFor([] { return oldTransactions().isEmpty(); }, 20000);
-    leaks << oldTransactions();
+    leaks << leftOpen();
     QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
     QVERIFY2(!dialogs.isEmpty(), "no modal window was looked at");
 }

@@ -245,7 +245,8 @@ void TestWeiBaoCun::closingWithTypingAsks()
     opened->show();
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     // The lists fill from the event loop; a first row is the one edited.
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     for (QTableView* list : opened->findChildren<QTableView*>()) {
         if (list->model() && list->model()->rowCount() > 0 && !list->currentIndex().isValid())
             list->selectRow(0);
@@ -292,7 +293,7 @@ void TestWeiBaoCun::closingWithTypingAsks()
     } else {
         opened->close();
     }
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const QString stored = clinictest::scalar(c.stored).toString();
@@ -482,7 +483,7 @@ void TestWeiBaoCun::everyMenuWindowIsSorted()
         JianShi<QDialog> dialogs([](QDialog* d) { d->reject(); });
         JianShi<QMenu> menus([](QMenu* m) { m->close(); });
         action->trigger();
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (before.contains(w) || !w->isVisible())
                 continue;

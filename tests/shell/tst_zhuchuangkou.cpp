@@ -536,8 +536,10 @@ void TestZhuChuangKou::ownPassword()
     QFETCH(QString, again);
     QFETCH(QString, message);
     QFETCH(QString, saved);
+    // One stored form of "old" for every row (each hash takes a deliberate while).
+    static const QString oldStored = Glo_HunXiaoBianMa(QStringLiteral("old"));
     dm()->ZhiXingBangDing(QStringLiteral("UPDATE G_AE01_A1 SET USERPASSWORD = :P WHERE USERSN = 1"),
-                          {{QStringLiteral(":P"), Glo_HunXiaoBianMa(QStringLiteral("old"))}}, 1, QStringLiteral("pw"));
+                          {{QStringLiteral(":P"), oldStored}}, 1, QStringLiteral("pw"));
     openMainWindow();
     logIn(QStringLiteral("(1)管理员"), QStringLiteral("old"));
     const QString before = Glo_DangQianHuiHua->USERPASSWORD;

@@ -42,6 +42,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWindow>
+
+#include <functional>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -129,6 +131,22 @@ QRect frameOnScreen(const QWidget* window)
         return QRect();
     const int left = int(frame[0]), right = int(frame[1]), top = int(frame[2]), bottom = int(frame[3]);
     return QRect(at->dst_x - left, at->dst_y - top, size->width + left + right, size->height + top + bottom);
+}
+
+// The faults once the program has placed the window where the window manager
+// framed it: it places it again at the frame's first expose, a queued step
+// that a loaded machine delays. None as soon as there are none, else those
+// still there after 10 s.
+QStringList settledFaults(const std::function<QStringList()>& faultsNow)
+{
+    QStringList faults;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            faults = faultsNow();
+            return faults.isEmpty();
+        },
+        10000));
+    return faults;
 }
 
 // A real click, through the X server and so through the window manager.
@@ -311,7 +329,7 @@ void TestZhuoMian::workingWindowStaysAboveTheMainWindow()
     QTRY_VERIFY(m_main->isActiveWindow());
     QTest::qWait(300);
     QVERIFY(stackedAbove(desk, m_main));
-    const QStringList faults = offScreen(desk);
+    const QStringList faults = settledFaults([&] { return offScreen(desk); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     screenshot(QStringLiteral("main_and_charging_desk"));
     desk->close();
@@ -326,7 +344,7 @@ void TestZhuoMian::visitWindowWithItsSlipListFitsTheScreen()
     TMenZhenJiuZhen* visit = visits.first();
     showWorking(visit);
     QTRY_VERIFY(stackedAbove(visit, m_main));
-    QStringList faults = offScreen(visit);
+    QStringList faults = settledFaults([&] { return offScreen(visit); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
     visit->findChild<QPushButton*>(QStringLiteral("pushButton_JieGuaHaoDan"))->click();
@@ -336,8 +354,10 @@ void TestZhuoMian::visitWindowWithItsSlipListFitsTheScreen()
     QVERIFY(!visit->isMaximized());
     screenshot(QStringLiteral("visit_with_slip_list"));
     // Nothing pushed aside either: no control squeezed, cut or lying on another.
-    faults = offScreen(visit) + clinictest::fitFaultsNow(visit, QStringLiteral("TMenZhenJiuZhen_JieGuaHaoDanDaKai"),
-                                                         visit->screen()->availableGeometry().size());
+    faults = settledFaults([&] {
+        return offScreen(visit) + clinictest::fitFaultsNow(visit, QStringLiteral("TMenZhenJiuZhen_JieGuaHaoDanDaKai"),
+                                                           visit->screen()->availableGeometry().size());
+    });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     visit->close();
 }
@@ -358,8 +378,10 @@ void TestZhuoMian::printAndChargePanelFitsTheScreen()
     QTest::qWait(300);
     QVERIFY(!visit->isMaximized());
     screenshot(QStringLiteral("visit_with_print_and_charge_panel"));
-    const QStringList faults = offScreen(visit) + clinictest::fitFaultsNow(visit, QStringLiteral("TMenZhenJiuZhen_DaYinJiShouFei"),
-                                                                          visit->screen()->availableGeometry().size());
+    const QStringList faults = settledFaults([&] {
+        return offScreen(visit) + clinictest::fitFaultsNow(visit, QStringLiteral("TMenZhenJiuZhen_DaYinJiShouFei"),
+                                                           visit->screen()->availableGeometry().size());
+    });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     visit->close();
 }

@@ -155,13 +155,6 @@ void TestKuCunDuanKai::cleanup()
             failures = afterCase();
     }
     dm()->QuZouTiJiaoChaMing();
-    // The case's server goes at once, once the module let go of it: asked
-    // politely it lingers now and then for seconds, and nothing of its
-    // scratch database is kept.
-    if (m_db) {
-        dm()->GuanBiShuJuKu();
-        m_db->server().stop(true);
-    }
     m_db.reset();
     m_files.reset();
     m_desk.reset();

@@ -72,6 +72,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace clinictest {
 
@@ -352,12 +353,74 @@ private:
     QHash<QString, Column> m_columns;
 };
 
+// The items of a drop-down list the check looks at.
+const int MaxComboItems = 500;
+
+// What the drop-down lists of one window showed when opened, in one case
+// (script, font, skin and screen): a list opened again where nothing that
+// lays it out has changed (its combo box's place on the screen and size, its
+// items, fonts and widths) gives the same finding.
+class ComboLists
+{
+public:
+    // Everything the open list's layout follows.
+    static QString key(const QComboBox* combo)
+    {
+        const QAbstractItemView* view = combo->view();
+        const QWidget* popup = view->window();
+        QStringList parts{
+            QString::fromLatin1(combo->metaObject()->className()),
+            QString::number(quintptr(combo->screen())),
+            QStringLiteral("%1,%2").arg(combo->mapToGlobal(QPoint(0, 0)).x()).arg(combo->mapToGlobal(QPoint(0, 0)).y()),
+            sizeText(combo->size()),
+            combo->font().toString(),
+            view->font().toString(),
+            combo->styleSheet(),
+            view->styleSheet(),
+            QString::number(quintptr(view->style())),
+            QString::number(quintptr(view->itemDelegate())),
+            // The list's window takes its least width from its layout once
+            // shown: only a least width set beyond that counts.
+            QStringLiteral("%1 %2 %3 %4").arg(view->minimumWidth()).arg(view->maximumWidth())
+                .arg(qMax(0, popup->minimumWidth() - (popup->layout() ? popup->layout()->totalMinimumSize().width() : 0)))
+                .arg(popup->maximumWidth()),
+            QStringLiteral("%1 %2 %3 %4 %5").arg(combo->count()).arg(combo->currentIndex())
+                .arg(combo->maxVisibleItems()).arg(combo->modelColumn()).arg(combo->isEditable()),
+            QString::number(int(combo->sizeAdjustPolicy())),
+            QString::number(combo->iconSize().width()),
+        };
+        for (int i = 0; i < qMin(combo->count(), MaxComboItems); ++i) {
+            const QModelIndex index = combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
+            parts << combo->itemText(i) << QString::number(combo->itemIcon(i).cacheKey())
+                  << index.data(Qt::FontRole).toString() << index.data(Qt::SizeHintRole).toString()
+                  << QString::number(int(combo->model()->flags(index)));
+        }
+        return parts.join(QChar(0x1F));
+    }
+
+    // The finding kept for this list in this state (empty: whole), if any.
+    std::optional<QString> find(const QComboBox* combo, const QString& key) const
+    {
+        const auto it = m_found.constFind(combo);
+        if (it == m_found.cend() || it->first != key)
+            return std::nullopt;
+        return it->second;
+    }
+    void keep(const QComboBox* combo, const QString& key, const QString& fault) { m_found.insert(combo, {key, fault}); }
+    // A new window (or case): nothing seen yet.
+    void clear() { m_found.clear(); }
+
+private:
+    QHash<const QComboBox*, QPair<QString, QString>> m_found;
+};
+
 // What one window check collects: fault key -> message.
 class Collector
 {
 public:
-    explicit Collector(FigureColumns* figures = nullptr)
+    explicit Collector(FigureColumns* figures = nullptr, ComboLists* combos = nullptr)
         : m_figures(figures)
+        , m_combos(combos)
     {
     }
 
@@ -1107,11 +1170,33 @@ private:
         }
     }
 
-    // Every item of a drop-down list shows whole when the list is open.
+    // Every item of a drop-down list shows whole when the list is open. A
+    // list opened before in the same state of the same window (the combo box
+    // where it was, as wide, with the same items, fonts and widths) lays out
+    // the same: its finding is taken again instead of opening it once more.
     void checkComboItems(QComboBox* combo)
     {
         if (combo->count() == 0 || !combo->isEnabled())
             return;
+        const QString key = m_combos ? ComboLists::key(combo) : QString();
+        if (m_combos) {
+            if (const auto seen = m_combos->find(combo, key)) {
+                if (!seen->isEmpty())
+                    add(combo, *seen);
+                return;
+            }
+        }
+        const QString fault = comboItemFault(combo);
+        if (!fault.isEmpty())
+            add(combo, fault);
+        if (m_combos)
+            m_combos->keep(combo, key, fault);
+    }
+
+    // The first item cut in the open list, empty when all show whole.
+    static QString comboItemFault(QComboBox* combo)
+    {
+        QString fault;
         // The list is laid out as shown, but neither put on the screen nor
         // painted: painting it was most of a window's check.
         QWidget* popup = combo->view()->window();
@@ -1125,7 +1210,7 @@ private:
         if (view && view->isVisible()) {
             QStyleOptionViewItem option;
             ItemViewAccess::option(view, &option);
-            for (int i = 0; i < qMin(combo->count(), 500); ++i) {
+            for (int i = 0; i < qMin(combo->count(), MaxComboItems); ++i) {
                 const QModelIndex index = view->model()->index(i, combo->modelColumn(), view->rootIndex());
                 const QRect item = view->visualRect(index);
                 const QString text = combo->itemText(i);
@@ -1137,7 +1222,7 @@ private:
                 if (need > item.width()) {
                     if (qEnvironmentVariableIsSet("CLINIC_FIT_POPUP_SHOTS"))
                         saveScreenshot(view->window(), QStringLiteral("%1/popup_%2.png").arg(screenshotDir(), combo->objectName()));
-                    add(combo, QStringLiteral("list item \"%1\" is cut: needs %2 px, has %3").arg(text).arg(need).arg(item.width()));
+                    fault = QStringLiteral("list item \"%1\" is cut: needs %2 px, has %3").arg(text).arg(need).arg(item.width());
                     break;
                 }
             }
@@ -1146,6 +1231,7 @@ private:
         QCoreApplication::processEvents();
         popup->setUpdatesEnabled(updates);
         popup->setAttribute(Qt::WA_DontShowOnScreen, offScreen);
+        return fault;
     }
 
     void checkHeader(QHeaderView* header)
@@ -1176,6 +1262,7 @@ private:
 
     QMap<QString, bool> m_faults;
     FigureColumns* m_figures;
+    ComboLists* m_combos;
 };
 
 // ---- the switches of one case ----
@@ -1521,9 +1608,10 @@ QList<QPointer<QWidget>> popupsSince(const QSet<QWidget*>& before, const QWidget
 
 // The faults of a window as it is now; the figures its lists show go into
 // `figures` where given.
-QStringList faultsNow(QWidget* window, const QString& label, const QSize& screen, FigureColumns* figures)
+QStringList faultsNow(QWidget* window, const QString& label, const QSize& screen, FigureColumns* figures,
+                      ComboLists* combos = nullptr)
 {
-    Collector collector(figures);
+    Collector collector(figures, combos);
     if (window->width() > screen.width() || window->height() > screen.height())
         collector.addWindow(QStringLiteral("is %1, more than the screen's %2").arg(sizeText(window->size()), sizeText(screen)));
     collector.checkWindow(window);
@@ -1813,6 +1901,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
     ModalBoxes boxes;
     EmptyLists emptyLists(options.emptyLists);
     FigureColumns figures;
+    ComboLists combos;
     Scene scene;
     // Working windows open below the menus of a main window that fills the
     // screen: a stand-in where the test has none.
@@ -1841,6 +1930,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                 int naturalTop = 0;
                 for (int s = 0; s < int(std::size(Screens)); ++s) {
                     const QSize room = roomOf(Screens[s]);
+                    combos.clear();
                     // Skins are looked at on the smaller screen. A window the
                     // smaller screen did not limit (not maximised, not as large
                     // as the screen let it grow) looks the same on the larger one.
@@ -1923,7 +2013,7 @@ QStringList fitFaults(const QString& window, const std::function<QWidget*()>& ma
                                                  .arg(s == 0 ? QString() : QLatin1Char('_') + sizeText(Screens[s]));
                     // The window as it is now, its faults named `shown`.
                     const auto measure = [&](const QString& shown) {
-                        QStringList found = faultsNow(w, shown, room, &figures);
+                        QStringList found = faultsNow(w, shown, room, &figures, &combos);
                         if (!options.maximised)
                             found << placeFaults(w, shown, testScreen(s));
                         for (const QString& f : std::as_const(found))

@@ -2,13 +2,48 @@
 
 #include "TFireBirdDataModule.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <map>
+
 namespace clinictest {
 
+namespace {
+
+// The process's servers, one per configuration, killed when the application
+// ends: nothing of their scratch databases is kept, and a polite request to
+// end now and then keeps a server for seconds.
+std::map<QString, std::unique_ptr<FirebirdServer>>& sharedServers()
+{
+    static std::map<QString, std::unique_ptr<FirebirdServer>> servers;
+    return servers;
+}
+
+void endSharedServers()
+{
+    for (auto& [configuration, server] : sharedServers())
+        server->stop(true);
+    sharedServers().clear();
+}
+
+FirebirdServer& sharedServer(const QString& configuration)
+{
+    auto& servers = sharedServers();
+    auto found = servers.find(configuration);
+    if (found == servers.end()) {
+        if (servers.empty())
+            qAddPostRoutine(endSharedServers);
+        found = servers.emplace(configuration, std::make_unique<FirebirdServer>(configuration)).first;
+    }
+    return *found->second;
+}
+
+} // namespace
+
 ServerModuleDatabase::ServerModuleDatabase(const Route route)
-    : m_server(route == ThroughProxy ? CommitProxy::serverConfiguration() : QString())
+    : m_server(sharedServer(route == ThroughProxy ? CommitProxy::serverConfiguration() : QString()))
 {
     if (!isValid() || !m_server.isValid() || !m_server.start()) {
         m_error = m_server.error();

@@ -13,7 +13,12 @@ namespace clinictest {
 // A fresh database on a server of the test's own, the data module connected
 // to it as a workstation of a clinic's network is: directly, or through a
 // CommitProxy whose commits the test cuts. The module's connection is closed
-// before the proxy and the server go.
+// before the proxy goes.
+//
+// The server is the test process's one server of its route, started with the
+// first case and kept running for the next (starting one and its engine costs
+// more than most cases); a case that stops or kills it leaves the next case to
+// start it again. It is killed when the application ends.
 class ServerModuleDatabase : public TestDatabase
 {
 public:
@@ -34,7 +39,7 @@ public:
     bool killServerAfterCommit(QString* why);
 
 private:
-    FirebirdServer m_server;
+    FirebirdServer& m_server;
     std::unique_ptr<CommitProxy> m_proxy;
     bool m_connected = false;
     QString m_error;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -98,7 +99,28 @@ private:
     QElapsedTimer m_since;
 };
 
+QtMessageHandler g_beforeQuiet = nullptr;
+
+// The platform plugin's notes of what it cannot do (QPlatformWindow's
+// defaults), exactly as it words them.
+void dropOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QStringList notes{QStringLiteral("This plugin does not support raise()"),
+                                   QStringLiteral("This plugin does not support grabbing the keyboard"),
+                                   QStringLiteral("This plugin does not support propagateSizeHints()")};
+    if (type == QtWarningMsg && notes.contains(message))
+        return;
+    if (g_beforeQuiet)
+        g_beforeQuiet(type, context, message);
+}
+
 } // namespace
+
+void quietOffscreenNotes()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        g_beforeQuiet = qInstallMessageHandler(&dropOffscreenNotes);
+}
 
 void watchUnansweredBoxes()
 {

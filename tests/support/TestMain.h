@@ -20,6 +20,12 @@ bool registerTest(const char* sourceFile, const TestMainFunction& run);
 // test goes on (to its own words) instead of waiting into ctest's timeout.
 void watchUnansweredBoxes();
 
+// On the offscreen platform: drops its notes that it cannot raise a window,
+// grab the keyboard or pass size hints on (a flood from every pop-up list the
+// fit check opens, no fault of the program); every other message goes on to
+// the handler before it. Installed once QtTest logs (after qInit).
+void quietOffscreenNotes();
+
 // The item at place i of what a step showed or recorded (from the end when
 // negative), an empty one where there is none: a missing box then fails its
 // comparison with words instead of stopping the program on an assertion.
@@ -41,5 +47,9 @@ auto nth(const List& list, qsizetype i)
             ::clinictest::watchUnansweredBoxes();                                                             \
             TestObject tc;                                                                                    \
             QTEST_SET_MAIN_SOURCE_PATH                                                                        \
-            return QTest::qExec(&tc, argc, argv);                                                             \
+            QTest::qInit(&tc, argc, argv);                                                                    \
+            ::clinictest::quietOffscreenNotes();                                                              \
+            const int clinicTestResult = QTest::qRun();                                                       \
+            QTest::qCleanup();                                                                                \
+            return clinicTestResult;                                                                          \
         });

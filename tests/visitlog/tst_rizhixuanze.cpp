@@ -84,6 +84,7 @@ private:
     // fails (each row checks that it changed nothing).
     QByteArray m_sharedFor;
     std::optional<clinictest::DatabaseSnapshot> m_baseline;
+    qint64 m_writes = -1;
 };
 
 namespace {
@@ -134,6 +135,21 @@ bool rizhixuanzeDan(int key, int patient, const QString& payer, int doctor, int 
                        " YAOPINCAILIAOCHUKU, SHOUFEISHIJIAN, XJ_A1K2, XJ_A2K2, MENZHENZHENDUAN)"
                        " VALUES (?, ?, ?, '男', ?, ?, ?, ?, '2024-05-01 10:00:00', 0, 12.5, '上感')"),
         {key, patient, payer, doctor, dept, cashier, mark});
+}
+
+// The records inserted, updated and deleted in the whole database since it
+// was opened, by every connection, as the server counts them; -1 when
+// unreadable. Reads leave it alone; any write, even of the same values,
+// moves it.
+qint64 rizhixuanzeXieRuJiShu()
+{
+    QSqlQuery q(dm()->LianJie());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT R.MON$RECORD_INSERTS + R.MON$RECORD_UPDATES + R.MON$RECORD_DELETES FROM "
+                               "MON$DATABASE D JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = D.MON$STAT_ID"))
+        || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
 }
 
 } // namespace
@@ -695,9 +711,13 @@ void TestRiZhiXuanZe::searchesBindTheText()
     QFETCH(bool, zhongYi);
     QFETCH(QString, typed);
     QFETCH(QList<int>, found);
-    // The whole database, to show a search changes nothing anywhere.
-    if (!m_baseline)
+    // The whole database, to show a search changes nothing anywhere: the
+    // server's count of written records, and the tables to say what changed.
+    if (!m_baseline) {
         m_baseline = clinictest::takeSnapshot();
+        m_writes = rizhixuanzeXieRuJiShu();
+        QVERIFY(m_writes >= 0);
+    }
     QVariant values[8] = {-1, -1};
     QList<int> ids;
     int current = -2;
@@ -713,8 +733,12 @@ void TestRiZhiXuanZe::searchesBindTheText()
     QCOMPARE(ids, found);
     if (!found.isEmpty())
         QCOMPARE(current, 0);
-    const auto changes = clinictest::snapshotChanges(*m_baseline, clinictest::takeSnapshot());
-    QVERIFY2(changes.isEmpty(), qPrintable(clinictest::snapshotChangesText(changes)));
+    const qint64 writes = rizhixuanzeXieRuJiShu();
+    if (writes != m_writes) {
+        const auto changes = clinictest::snapshotChanges(*m_baseline, clinictest::takeSnapshot());
+        QFAIL(qPrintable(QStringLiteral("%1 records written\n").arg(writes - m_writes)
+                         + clinictest::snapshotChangesText(changes)));
+    }
 }
 
 void TestRiZhiXuanZe::fitsEveryScreen()
