@@ -139,9 +139,9 @@ bool TestQiDong::placeProgram(const QString& folder)
     const std::string program = QFile::encodeName(folder + QStringLiteral("/clinic")).toStdString();
     std::error_code error;
     std::filesystem::create_hard_link(QFile::encodeName(QStringLiteral(CLINIC_PROGRAM)).toStdString(), program, error);
-    if (error && !std::filesystem::copy_file(QFile::encodeName(QStringLiteral(CLINIC_PROGRAM)).toStdString(), program,
-                                             error)) {
-        qWarning("cannot place the program in %s: %s", qPrintable(folder), error.message().c_str());
+    QString why;
+    if (error && !clinictest::copyWithoutFlush(QStringLiteral(CLINIC_PROGRAM), folder + QStringLiteral("/clinic"), &why)) {
+        qWarning("cannot place the program in %s: %s", qPrintable(folder), qPrintable(why));
         return false;
     }
     return QFile::link(QStringLiteral(CLINIC_QT_PLUGIN_DIR), folder + QStringLiteral("/plugins4qt"));
@@ -234,11 +234,9 @@ void TestQiDong::placeDatabase()
 
 bool TestQiDong::placeDatabase(const QString& path)
 {
-    // Not flushed to the disk: a scratch copy (QFile::copy waits for the flush).
-    std::error_code error;
-    if (!std::filesystem::copy_file(QFile::encodeName(clinictest::TestDatabase::pristinePath()).toStdString(),
-                                    QFile::encodeName(path).toStdString(), error)) {
-        qWarning("cannot copy the database to %s: %s", qPrintable(path), error.message().c_str());
+    QString why;
+    if (!clinictest::copyWithoutFlush(clinictest::TestDatabase::pristinePath(), path, &why)) {
+        qWarning("cannot copy the database to %s: %s", qPrintable(path), qPrintable(why));
         return false;
     }
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);

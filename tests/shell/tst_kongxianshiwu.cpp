@@ -96,8 +96,14 @@ QStringList TestKongXianShiWu::openTransactions()
 
 QStringList TestKongXianShiWu::leftOpen()
 {
-    QTest::qWaitFor([] { return openTransactions().isEmpty(); }, 20000);
-    return openTransactions();
+    QStringList open;
+    static_cast<void>(QTest::qWaitFor(
+        [&open] {
+            open = openTransactions();
+            return open.isEmpty();
+        },
+        20000));
+    return open;
 }
 
 void TestKongXianShiWu::idleWindowsHoldNoTransaction()

@@ -15,9 +15,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <filesystem>
-#include <system_error>
-
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
@@ -93,14 +90,6 @@ SecurityTemplate& securityTemplate()
     return made;
 }
 
-// A copy left to the page cache: QFile::copy flushes it to the disk and waits.
-bool copyUnflushed(const QString& from, const QString& to)
-{
-    std::error_code error;
-    return std::filesystem::copy_file(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
-                                      error);
-}
-
 } // namespace
 
 FirebirdServer::FirebirdServer(const QString& moreConfiguration)
@@ -173,7 +162,7 @@ bool FirebirdServer::prepare(const QString& moreConfiguration)
     aliases.close();
 
     SecurityTemplate& made = securityTemplate();
-    if (!made.password.isEmpty() && copyUnflushed(made.path(), security)) {
+    if (!made.password.isEmpty() && copyWithoutFlush(made.path(), security)) {
         QFile::setPermissions(security, QFile::ReadOwner | QFile::WriteOwner);
         m_password = made.password;
         return true;
@@ -199,7 +188,7 @@ bool FirebirdServer::prepare(const QString& moreConfiguration)
         m_error = QStringLiteral("cannot create the security database: ") + QString::fromUtf8(tool.readAll());
         return false;
     }
-    if (made.dir.isValid() && copyUnflushed(security, made.path()))
+    if (made.dir.isValid() && copyWithoutFlush(security, made.path()))
         made.password = m_password;
     return true;
 }

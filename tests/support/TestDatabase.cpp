@@ -10,6 +10,16 @@
 
 namespace clinictest {
 
+bool copyWithoutFlush(const QString& from, const QString& to, QString* why)
+{
+    std::error_code error;
+    if (std::filesystem::copy_file(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error))
+        return true;
+    if (why)
+        *why = QString::fromStdString(error.message());
+    return false;
+}
+
 QString TestDatabase::pristinePath()
 {
     return QStringLiteral(CLINIC_PRISTINE_DB);
@@ -33,10 +43,9 @@ TestDatabase::TestDatabase()
     // flushed to the disk: QFile::copy waits for that and the removal of the
     // flushed file waits again, about 25 ms of idle per copy.
     const QString source = QStringLiteral(CLINIC_SCRATCH_DB);
-    std::error_code error;
-    if (!std::filesystem::copy_file(QFile::encodeName(source).toStdString(), QFile::encodeName(path).toStdString(),
-                                    error)) {
-        qWarning("cannot copy the pristine database %s: %s", qPrintable(source), error.message().c_str());
+    QString why;
+    if (!copyWithoutFlush(source, path, &why)) {
+        qWarning("cannot copy the pristine database %s: %s", qPrintable(source), qPrintable(why));
         return;
     }
     // The copy must be writable even when the pristine file is not.

@@ -34,4 +34,9 @@ private:
     QStringList m_connections;
 };
 
+// Copies a file and leaves the copy to the page cache: QFile::copy flushes it
+// to the disk and waits, and removing a flushed file waits again. False, with
+// the reason in *why, when it cannot.
+bool copyWithoutFlush(const QString& from, const QString& to, QString* why = nullptr);
+
 } // namespace clinictest
