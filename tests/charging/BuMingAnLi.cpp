@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QHash>
@@ -342,7 +343,10 @@ QStringList AnLi::further(Window window, int slip)
 
 QString AnLi::printed(Window window)
 {
-    const QString pdf = TestDatabase::scratchDir() + QStringLiteral("/shoufeibuming-receipt.pdf");
+    // Three tests share this fixture and ctest runs them side by side: a file
+    // of this process's own.
+    const QString pdf = TestDatabase::scratchDir() +
+                        QStringLiteral("/buming-receipt-%1.pdf").arg(QCoreApplication::applicationPid());
     QFile::remove(pdf);
     bool written = false;
     JianShi<report::PreviewDialog> preview([&](report::PreviewDialog* d) {
@@ -354,8 +358,11 @@ QString AnLi::printed(Window window)
         m_huaJia->findChild<QAction*>(QStringLiteral("action_DaYin_GeShiMuBanDaYin"))->trigger();
     else
         bmButton(m_panel, "pushButton_YiZhu_GuanLiYiZhu_DaYinShouFeiDan")->click();
-    if (!QTest::qWaitFor([&] { return preview.count() == 1 || !boxes.texts.isEmpty(); }) || !written)
-        return boxes.texts.join(QLatin1Char('\n'));
+    // Building the report is the only wait: room for a loaded machine.
+    if (!QTest::qWaitFor([&] { return preview.count() == 1 || !boxes.texts.isEmpty(); }, 60000))
+        return QStringLiteral("no preview and no message within 60 s");
+    if (!written)
+        return boxes.texts.isEmpty() ? QStringLiteral("the preview wrote no PDF") : boxes.texts.join(QLatin1Char('\n'));
     const QString text = reporttest::squeezed(reporttest::pdfText(pdf));
     QFile::remove(pdf);
     return text;
