@@ -22,6 +22,11 @@ function(_clinic_common target pch)
   target_compile_options(${target} PRIVATE ${CLINIC_WARNINGS})
   target_precompile_headers(${target} REUSE_FROM ${pch})
   set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${CLINIC_MOC_WRAPPER})
+  _clinic_unity(${target})
+endfunction()
+
+# A target's sources compiled as one file (CLINIC_UNITY_BUILD).
+function(_clinic_unity target)
   if(CLINIC_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${CLINIC_UNITY_BATCH_SIZE})
@@ -159,6 +164,9 @@ function(clinic_lazy_library name)
   set_target_properties(${name} PROPERTIES
     AUTOMOC_EXECUTABLE ${CLINIC_MOC_WRAPPER}
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  # No shared precompiled header (its Qt modules' defines differ), but one
+  # unity batch like the others.
+  _clinic_unity(${name})
   set_property(GLOBAL APPEND PROPERTY CLINIC_LAZY_LIBRARIES ${name})
 endfunction()
 
