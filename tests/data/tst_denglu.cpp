@@ -1,4 +1,5 @@
 #include "support/ModuleDatabase.h"
+#include "support/Fixtures.h"
 
 #include "Glo_ChangLiang.h"
 #include "Glo_QuanXian.h"
@@ -53,7 +54,7 @@ void TestDengLu::cleanup()
 
 void TestDengLu::loadsTheOperator()
 {
-    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE01_A1 SET USERPASSWORD = '") + Glo_HunXiaoBianMa(QStringLiteral("abc")) +
+    dm()->ZhiXingSQL(QStringLiteral("UPDATE G_AE01_A1 SET USERPASSWORD = '") + clinictest::storedPassword(QStringLiteral("abc")) +
                      QStringLiteral("  ', ZHENDUANSHI = ' 3号诊室 ' WHERE USERSN = 1"));
     TDengLuHuiHua record;
     QVERIFY(dm()->DuQuDangQianCaoZuoYuan(1, &record));

@@ -3,6 +3,7 @@
 #include "RivaZedIre.h"
 #include "TDengLuHuiHua.h"
 
+#include <QHash>
 #include <QTest>
 #include <QTimer>
 #include <QMessageBox>
@@ -200,7 +201,11 @@ void TestQuanXian::passwordVerifies()
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
 
-    const QString stored = Glo_HunXiaoBianMa(password);
+    // Rows of one password share its hash (each takes a deliberate while).
+    static QHash<QString, QString> hashes;
+    if (!hashes.contains(password))
+        hashes.insert(password, Glo_HunXiaoBianMa(password));
+    const QString stored = hashes.value(password);
     QCOMPARE(stored.isEmpty(), password.isEmpty());
     QVERIFY(stored.size() <= Glo_MiMaCunChuChangDu);
     QCOMPARE(Glo_HunXiaoYanZheng(typed, stored), accepted);

@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "support/FitCheck.h"
+#include "support/Fixtures.h"
 #include "support/ServerModuleDatabase.h"
 
 #include "Glo_QuanXian.h"
@@ -89,7 +90,7 @@ void TestYongHuDengLu::cleanup()
 void TestYongHuDengLu::setPassword(int userSN, const QString& password)
 {
     dm()->ZhiXingBangDing(QStringLiteral("UPDATE G_AE01_A1 SET USERPASSWORD = :P WHERE USERSN = :U"),
-                          {{QStringLiteral(":P"), Glo_HunXiaoBianMa(password)}, {QStringLiteral(":U"), userSN}}, 1,
+                          {{QStringLiteral(":P"), clinictest::storedPassword(password)}, {QStringLiteral(":U"), userSN}}, 1,
                           QStringLiteral("password"));
 }
 

@@ -536,8 +536,7 @@ void TestZhuChuangKou::ownPassword()
     QFETCH(QString, again);
     QFETCH(QString, message);
     QFETCH(QString, saved);
-    // One stored form of "old" for every row (each hash takes a deliberate while).
-    static const QString oldStored = Glo_HunXiaoBianMa(QStringLiteral("old"));
+    const QString oldStored = clinictest::storedPassword(QStringLiteral("old"));
     dm()->ZhiXingBangDing(QStringLiteral("UPDATE G_AE01_A1 SET USERPASSWORD = :P WHERE USERSN = 1"),
                           {{QStringLiteral(":P"), oldStored}}, 1, QStringLiteral("pw"));
     openMainWindow();

@@ -14,10 +14,13 @@
 #include "TIniCfgDataModule.h"
 #include "TShouFeiDanJiLu.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+
+#include <openssl/evp.h>
 
 #include <future>
 
@@ -548,6 +551,21 @@ RaceTimes race(Desk& other, const TFireBirdDataModule::CeShiDian at, const QStri
     other.finish();
     t.otherDone = otherDone;
     return t;
+}
+
+QString storedPassword(const QString& password)
+{
+    if (password.isEmpty())
+        return QString();
+    const QByteArray secret = password.toUtf8();
+    const QByteArray salt("Zml4dHVyZQ");
+    constexpr int rounds = 1000;
+    QByteArray key(32, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), rounds, EVP_sha256(), int(key.size()),
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        return QStringLiteral("!");
+    return QStringLiteral("pbkdf2_sha256$%1$%2$%3").arg(rounds).arg(QString::fromLatin1(salt), QString::fromLatin1(key.toBase64()));
 }
 
 } // namespace clinictest

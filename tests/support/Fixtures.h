@@ -29,6 +29,11 @@ class FirebirdServer;
 // data module's database (not through the operations under test). Each
 // returns false when a statement failed.
 bool exec(const QString& sql);
+// An operator's stored password as another PBKDF2-HMAC-SHA256 tool writes
+// it, with few rounds: the login verifies with the count stored, and the
+// program's own count costs a quarter of a second at every check. For
+// fixtures; what the program itself stores is checked at its own count.
+QString storedPassword(const QString& password);
 // The first value of a query on the data module's connection; invalid when
 // there is no row.
 QVariant scalar(const QString& sql);
