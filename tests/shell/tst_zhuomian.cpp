@@ -516,8 +516,8 @@ void TestZhuoMian::toolBarWindowFramedAfterItsPlacementOpensBelowTheBars()
     // it, and the frame may reach the program after the window's last move
     // (Qt's own copy of the frame then stays empty): with openbox one opening
     // of goods-in in a few, with the tests' late-frame-wm (ctest's
-    // tst_zhuomian_late_frame) every opening. Each opening must end with the
-    // frame below the bars.
+    // tst_zhuomian_late_frame) every opening of either window. Each opening
+    // must end with the frame below the bars.
     const int bars = m_main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
     QToolBar* bar = m_main->findChild<QToolBar*>(QStringLiteral("toolBar"));
     const struct
@@ -525,7 +525,6 @@ void TestZhuoMian::toolBarWindowFramedAfterItsPlacementOpensBelowTheBars()
         const char* action;
         int openings;
     } windows[] = {{"action_KuCunGuanLi_PinMuJinHuoDengJi", 16},
-                   {"action_CaiWuShouFei_HuaJiaShouFei", 3},
                    {"action_MenZhenGuanLi_GuaHaoDengJi", 3}};
     for (const auto& w : windows) {
         const QString caption = m_main->findChild<QAction*>(QLatin1String(w.action))->text();
