@@ -20,11 +20,13 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -357,10 +359,20 @@ void takeDesktop()
 
 int main()
 {
-    conn = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(conn)) {
-        fprintf(stderr, "late-frame-wm: no display\n");
-        return 1;
+    // A display that has just started may turn the first connections away
+    // on a loaded machine: tried again until 10 s have passed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (true) {
+        conn = xcb_connect(nullptr, nullptr);
+        const int error = xcb_connection_has_error(conn);
+        if (!error)
+            break;
+        xcb_disconnect(conn);
+        if (std::chrono::steady_clock::now() > deadline) {
+            fprintf(stderr, "late-frame-wm: no connection to the display (xcb error %d)\n", error);
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
     takeDesktop();
