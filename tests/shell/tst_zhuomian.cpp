@@ -1,6 +1,7 @@
 // The program on a real desktop: Xvfb with the openbox window manager, at the
 // screen size tests/support/desktop-run.sh was given (ctest runs it at 1366x768
-// and at 1600x1000). What the offscreen platform cannot show: which window the
+// and at 1600x1000; the tool-bar windows' test also at 1366x768 with the tests'
+// own late-frame-wm). What the offscreen platform cannot show: which window the
 // window manager keeps on top, and where it lets a window lie on the screen.
 // Screenshots of the whole screen go to build/screenshots/desktop_<size>_*.png.
 
@@ -510,37 +511,61 @@ void TestZhuoMian::workingWindowsOpenBelowTheMainWindowsMenus()
 void TestZhuoMian::toolBarWindowFramedAfterItsPlacementOpensBelowTheBars()
 {
     openMainWindow();
-    // Goods-in from its tool-bar button, clicked as the operator clicks it.
-    // The window places itself before the window manager has framed it, and
-    // the window manager's frame may reach the program after the window's
-    // last move (Qt's own copy of the frame then stays empty): one opening in
-    // a few. Each opening must end with the frame below the bars.
+    // Working windows from their tool-bar buttons, clicked as the operator
+    // clicks them. Each places itself before the window manager has framed
+    // it, and the frame may reach the program after the window's last move
+    // (Qt's own copy of the frame then stays empty): with openbox one opening
+    // of goods-in in a few, with the tests' late-frame-wm (ctest's
+    // tst_zhuomian_late_frame) every opening of either window. Each opening
+    // must end with the frame below the bars.
     const int bars = m_main->centralWidget()->mapToGlobal(QPoint(0, 0)).y();
-    const QString caption = m_main->findChild<QAction*>(QStringLiteral("action_KuCunGuanLi_PinMuJinHuoDengJi"))->text();
     QToolBar* bar = m_main->findChild<QToolBar*>(QStringLiteral("toolBar"));
-    QWidget* button = nullptr;
-    for (QAction* a : bar->actions()) {
-        if (a->text() == caption)
-            button = bar->widgetForAction(a);
+    const struct
+    {
+        const char* action;
+        int openings;
+    } windows[] = {{"action_KuCunGuanLi_PinMuJinHuoDengJi", 16},
+                   {"action_MenZhenGuanLi_GuaHaoDengJi", 3}};
+    for (const auto& w : windows) {
+        const QString caption = m_main->findChild<QAction*>(QLatin1String(w.action))->text();
+        QWidget* button = nullptr;
+        for (QAction* a : bar->actions()) {
+            if (a->text() == caption)
+                button = bar->widgetForAction(a);
+        }
+        QVERIFY2(button, w.action);
+        for (int opening = 1; opening <= w.openings; ++opening) {
+            QWidgetList shown;
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                if (t->isVisible())
+                    shown << t;
+            }
+            click(button->mapToGlobal(button->rect().center()));
+            QPointer<GLO_ChuangKou_DuoKaiChuangKou> window;
+            QTRY_VERIFY([&] {
+                for (QWidget* t : QApplication::topLevelWidgets()) {
+                    auto* working = qobject_cast<GLO_ChuangKou_DuoKaiChuangKou*>(t);
+                    if (working && working->isVisible() && !shown.contains(t))
+                        window = working;
+                }
+                return window;
+            }());
+            // The frame the window manager gave it, early or late.
+            QTRY_VERIFY_WITH_TIMEOUT(!frameOnScreen(window).isEmpty(), 30000);
+            // Placed in it: a queued step at the frame's first expose, which a
+            // loaded machine delays.
+            static_cast<void>(QTest::qWaitFor([&] { return frameOnScreen(window).top() >= bars; }, 10000));
+            const int top = frameOnScreen(window).top();
+            QVERIFY2(top >= bars, qPrintable(QStringLiteral("%1, opening %2: the frame's top at %3 covers the bars, "
+                                                            "which end at %4")
+                                                 .arg(window->objectName())
+                                                 .arg(opening)
+                                                 .arg(top)
+                                                 .arg(bars)));
+            window->close();
+            QTRY_VERIFY(!window || !window->isVisible());
+        }
     }
-    QVERIFY(button);
-    QStringList faults;
-    for (int opening = 1; opening <= 16; ++opening) {
-        click(button->mapToGlobal(button->rect().center()));
-        QTRY_VERIFY(Glo_WuPinRuKuDengJi_ShiLi && Glo_WuPinRuKuDengJi_ShiLi->isVisible());
-        QPointer<TWuPinRuKuDengJi> goodsIn = Glo_WuPinRuKuDengJi_ShiLi;
-        QTRY_VERIFY_WITH_TIMEOUT(!frameOnScreen(goodsIn).isEmpty(), 30000);
-        QTest::qWaitFor([&] { return frameOnScreen(goodsIn).top() >= bars; }, 3000);
-        const int top = frameOnScreen(goodsIn).top();
-        if (top < bars)
-            faults << QStringLiteral("opening %1: the frame's top at %2 covers the bars, which end at %3")
-                          .arg(opening)
-                          .arg(top)
-                          .arg(bars);
-        goodsIn->close();
-        QTRY_VERIFY(!goodsIn);
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestZhuoMian)
