@@ -8,6 +8,7 @@
 //
 // bench_chuku [runs] [--small]
 #include "BenchFill.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
@@ -24,6 +25,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_chuku {
 
 namespace {
 
@@ -213,3 +217,7 @@ int main(int argc, char* argv[])
           << " ms, floor " << f << " ms, ratio " << (f > 0 ? m / f : 0) << Qt::endl;
     return 0;
 }
+
+} // namespace bench_chuku
+
+BENCH_MAIN(bench_chuku)

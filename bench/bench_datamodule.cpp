@@ -5,6 +5,7 @@
 // bench_datamodule [runs] [--small]
 #include "BenchFill.h"
 #include "BenchFloor.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "support/ModuleDatabase.h"
 
@@ -18,6 +19,9 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_datamodule {
 
 using bench::medianMicros;
 
@@ -164,3 +168,7 @@ int main(int argc, char* argv[])
     out.flush();
     return 0;
 }
+
+} // namespace bench_datamodule
+
+BENCH_MAIN(bench_datamodule)

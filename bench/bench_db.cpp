@@ -1,6 +1,7 @@
 // Prints the median time to create the clinic database from its scripts and
 // to hand a test its fresh copy (bench_db [creations] [--small]).
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "DatabaseCreator.h"
 #include "support/TestDatabase.h"
@@ -11,6 +12,9 @@
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_db {
 
 static double median(QList<double> v)
 {
@@ -59,3 +63,7 @@ int main(int argc, char* argv[])
         << Qt::endl;
     return 0;
 }
+
+} // namespace bench_db
+
+BENCH_MAIN(bench_db)

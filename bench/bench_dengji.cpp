@@ -13,6 +13,7 @@
 // The generated databases stay in the scratch folder and are reused; every
 // run works on a copy of its own with forced writes on, as a clinic's has.
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/TestDatabase.h"
@@ -38,6 +39,9 @@
 
 #include <algorithm>
 #include <memory>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_dengji {
 
 namespace {
 
@@ -398,3 +402,7 @@ int main(int argc, char* argv[])
     }
     return 0;
 }
+
+} // namespace bench_dengji
+
+BENCH_MAIN(bench_dengji)

@@ -1,6 +1,7 @@
 // Prints how fast the Excel-97 writer composes and writes 65535 rows of ten
 // mixed columns (texts, integers, decimals, dates); bench_excel97 [runs]
 // [--small] (2 000 rows).
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "Glo_Excel97.h"
 #include "RivaZedIre.h"
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_excel97 {
 
 namespace {
 
@@ -89,3 +93,7 @@ int main(int argc, char* argv[])
     out << "file size: " << QFileInfo(path).size() / 1024 << " KiB" << Qt::endl;
     return 0;
 }
+
+} // namespace bench_excel97
+
+BENCH_MAIN(bench_excel97)

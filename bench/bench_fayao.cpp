@@ -6,6 +6,7 @@
 // Beside them, what any window's scan costs before its own work: the code and
 // Enter typed into a bare line edit, and a code added to a shown list.
 #include "BenchFill.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/Fixtures.h"
@@ -28,6 +29,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_fayao {
 
 namespace {
 
@@ -217,3 +221,7 @@ int main(int argc, char* argv[])
     });
     return result != 0 ? result : landed ? 0 : 1;
 }
+
+} // namespace bench_fayao
+
+BENCH_MAIN(bench_fayao)

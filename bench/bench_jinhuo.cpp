@@ -7,6 +7,7 @@
 //
 // bench_jinhuo [runs] [--small]
 #include "BenchFill.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "support/Fixtures.h"
 #include "support/ModuleDatabase.h"
@@ -25,6 +26,9 @@
 
 #include <algorithm>
 #include <vector>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_jinhuo {
 
 namespace {
 
@@ -231,3 +235,7 @@ int main(int argc, char* argv[])
           << " ms, floor " << f << " ms, ratio " << (f > 0 ? m / f : 0) << Qt::endl;
     return 0;
 }
+
+} // namespace bench_jinhuo
+
+BENCH_MAIN(bench_jinhuo)

@@ -13,6 +13,7 @@
 #include "BenchDatabase.h"
 #include "BenchFill.h"
 #include "BenchFloor.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/TestDatabase.h"
@@ -42,6 +43,9 @@
 #include <array>
 #include <memory>
 #include <vector>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_kucunchaxun {
 
 namespace {
 
@@ -478,3 +482,7 @@ int main(int argc, char* argv[])
     });
     return result != 0 ? result : same ? 0 : 1;
 }
+
+} // namespace bench_kucunchaxun
+
+BENCH_MAIN(bench_kucunchaxun)

@@ -6,6 +6,7 @@
 // 300 ms. Also each panel's load next to its own reads, and the account
 // panel's query of the 500 slips (it lists them only when asked).
 // bench_menzhenjiuzhen [runs] [--small] (a tenth of the rows)
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/ModuleDatabase.h"
@@ -34,6 +35,9 @@
 #include <QTextStream>
 
 #include <functional>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_menzhenjiuzhen {
 
 namespace {
 
@@ -591,3 +595,7 @@ int main(int argc, char* argv[])
     }
     return 0;
 }
+
+} // namespace bench_menzhenjiuzhen
+
+BENCH_MAIN(bench_menzhenjiuzhen)

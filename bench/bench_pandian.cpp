@@ -8,6 +8,7 @@
 //
 // bench_pandian [runs] [--small]
 #include "BenchFill.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/Fixtures.h"
@@ -30,6 +31,9 @@
 #include <QTimer>
 
 #include <algorithm>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_pandian {
 
 namespace {
 
@@ -399,3 +403,7 @@ int main(int argc, char* argv[])
     delete window;
     return 0;
 }
+
+} // namespace bench_pandian
+
+BENCH_MAIN(bench_pandian)

@@ -6,93 +6,31 @@
 // The program runs from a copy placed in a folder with the clinic database
 // (forced writes on) beside it, as a clinic runs it; CLINIC_STARTUP_PROBE=1
 // makes it write one line when its login dialog is shown and end. The floor
-// runs in this binary (--floor DATABASE) and writes its line the same way.
+// is a program of its own (bench_qidong_floor.cpp) and writes its line the
+// same way.
 #include "BenchDatabase.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "support/TestDatabase.h"
 
-#include "TFireBirdDataModule.h"
-
-#include <QApplication>
-#include <QDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_qidong {
 
 namespace {
 
 // The line both write when their dialog is shown.
 const char* const ShownLine = "login dialog shown";
-
-// Reports the first Show of a widget of the watched kind and ends the loop.
-class ShowWatcher : public QObject
-{
-public:
-    explicit ShowWatcher(bool (*isTarget)(QObject*))
-        : m_isTarget(isTarget)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!m_done && event->type() == QEvent::Show && m_isTarget(watched)) {
-            m_done = true;
-            std::fputs(ShownLine, stdout);
-            std::fputc('\n', stdout);
-            std::fflush(stdout);
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        }
-        return false;
-    }
-
-private:
-    bool (*m_isTarget)(QObject*);
-    bool m_done = false;
-};
-
-// The floor: Qt, the same database opened the same way, one dialog.
-int runFloor(int argc, char* argv[])
-{
-    if (argc < 3)
-        return 1;
-    QApplication app(argc, argv);
-    ShowWatcher watcher([](QObject* o) { return o->objectName() == QLatin1String("floorDialog"); });
-    app.installEventFilter(&watcher);
-    int code = 1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("floor"));
-        db.setDatabaseName(QString::fromLocal8Bit(argv[2]));
-        db.setUserName(QStringLiteral("sysdba"));
-        db.setConnectOptions(TFireBirdDataModule::MoRenLianJieXuanXiang);
-        if (db.open()) {
-            QSqlQuery(db).exec(QStringLiteral("SELECT V1, V2 FROM G_AC01"));
-            QDialog dialog;
-            dialog.setObjectName(QStringLiteral("floorDialog"));
-            auto* layout = new QVBoxLayout(&dialog);
-            layout->addWidget(new QLabel(QStringLiteral("系统登录"), &dialog));
-            dialog.show();
-            code = app.exec();
-            db.close();
-        } else {
-            std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("floor"));
-    return code;
-}
 
 // How long a child may take to show its dialog, and then to end: in the
 // small mode short enough that a child stuck (behind a box of its own, say)
@@ -151,10 +89,6 @@ Figures figures(QList<double> times)
 
 int main(int argc, char* argv[])
 {
-    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode == "--floor")
-        return runFloor(argc, argv);
-
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int runs = bench::runsArgument(app.arguments(), 21);
@@ -179,17 +113,17 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QStringList programArguments{QStringLiteral("--instance-key=bench-qidong-%1").arg(app.applicationPid())};
-    const QStringList floorArguments{QStringLiteral("--floor"), database};
+    const QStringList floorArguments{database};
 
     // One unmeasured run each: the settings file is made, the files are in the cache.
     if (timeChild(program, programArguments, true) < 0
-        || timeChild(app.applicationFilePath(), floorArguments, false) < 0)
+        || timeChild(QStringLiteral(CLINIC_BENCH_QIDONG_FLOOR), floorArguments, false) < 0)
         return 1;
     QList<double> programTimes, floorTimes;
     // Alternating, so both see the same load.
     for (int i = 0; i < runs; ++i) {
         programTimes << timeChild(program, programArguments, true);
-        floorTimes << timeChild(app.applicationFilePath(), floorArguments, false);
+        floorTimes << timeChild(QStringLiteral(CLINIC_BENCH_QIDONG_FLOOR), floorArguments, false);
     }
     if (programTimes.contains(-1) || floorTimes.contains(-1))
         return 1;
@@ -203,3 +137,7 @@ int main(int argc, char* argv[])
         << " (goal <= 1.2)" << Qt::endl;
     return 0;
 }
+
+} // namespace bench_qidong
+
+BENCH_MAIN(bench_qidong)

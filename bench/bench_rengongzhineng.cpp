@@ -10,6 +10,7 @@
 //   drain the queue and until the window has shown every answer.
 //
 // bench_rengongzhineng [trickle seconds] [--small] (one second, 12 questions)
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/LiaoTianFuWuQi.h"
@@ -39,6 +40,9 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_rengongzhineng {
 
 using aitest::LiaoTianFuWuQi;
 
@@ -398,3 +402,7 @@ int main(int argc, char* argv[])
     TIniCfgDataModule::ShiLi()->GuanBi();
     return ok ? 0 : 1;
 }
+
+} // namespace bench_rengongzhineng
+
+BENCH_MAIN(bench_rengongzhineng)

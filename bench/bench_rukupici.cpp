@@ -16,6 +16,7 @@
 #include "BenchDatabase.h"
 #include "BenchFill.h"
 #include "BenchFloor.h"
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/TestDatabase.h"
@@ -40,6 +41,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_rukupici {
 
 namespace {
 
@@ -224,3 +228,7 @@ int main(int argc, char* argv[])
     });
     return result != 0 ? result : same ? 0 : 1;
 }
+
+} // namespace bench_rukupici
+
+BENCH_MAIN(bench_rukupici)

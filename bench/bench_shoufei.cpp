@@ -8,6 +8,7 @@
 // bench_shoufei [runs] [--regenerate] [--small]. The generated databases are
 // kept in the scratch folder and reused; every run works on a fresh copy of
 // them. The small mode charges once on a clinic of 2 000 charge lines.
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "ShouFeiShengCheng.h"
 
@@ -23,6 +24,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_shoufei {
 
 using namespace benchshoufei;
 
@@ -118,3 +122,7 @@ int main(int argc, char* argv[])
         out() << "large / small: " << (small > 0 ? large / small : 0) << " (goal <= 1.2)" << Qt::endl;
     return 0;
 }
+
+} // namespace bench_shoufei
+
+BENCH_MAIN(bench_shoufei)

@@ -30,6 +30,7 @@
 // so a month holds a tenth as many lines at 100 000; --small: 20 000 lines,
 // one run). The generated database is kept in the scratch folder and reused;
 // every run works on a fresh copy of it.
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "BenchFloor.h"
@@ -74,6 +75,9 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_shoufeichaxun {
 
 using benchshoufei::out;
 
@@ -1192,3 +1196,7 @@ int main(int argc, char* argv[])
     QFile::remove(path);
     return ok ? 0 : 1;
 }
+
+} // namespace bench_shoufeichaxun
+
+BENCH_MAIN(bench_shoufeichaxun)

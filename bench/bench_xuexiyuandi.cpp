@@ -3,6 +3,7 @@
 // rows read into its list) next to the same statement prepared once and its
 // rows read directly. Goal: within 1.5 times. bench_xuexiyuandi [runs]
 // [--small] (2 000 terms).
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/ModuleDatabase.h"
@@ -20,6 +21,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_xuexiyuandi {
 
 namespace {
 
@@ -121,3 +125,7 @@ int main(int argc, char* argv[])
     out << "worst ratio " << worst << " (goal 1.5)" << Qt::endl;
     return 0;
 }
+
+} // namespace bench_xuexiyuandi
+
+BENCH_MAIN(bench_xuexiyuandi)

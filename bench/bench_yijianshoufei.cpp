@@ -9,6 +9,7 @@
 // bench_yijianshoufei [runs] [--regenerate] [--small]. Shares bench_shoufei's
 // generated databases; every run works on a fresh copy of them. The small
 // mode charges once on a clinic of 2 000 charge lines.
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "ShouFeiShengCheng.h"
@@ -25,6 +26,9 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_yijianshoufei {
 
 using namespace benchshoufei;
 
@@ -214,3 +218,7 @@ int main(int argc, char* argv[])
         out() << "large / small: " << (small > 0 ? large / small : 0) << " (goal <= 1.2)" << Qt::endl;
     return 0;
 }
+
+} // namespace bench_yijianshoufei
+
+BENCH_MAIN(bench_yijianshoufei)

@@ -6,6 +6,7 @@
 // next to the same statements run directly (the floor). Goal: within 1.5
 // times the floor. The quantity prompt is answered as soon as it shows.
 // bench_yizhushuxie [runs] [--small] (200 items, a 5-line order)
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/ModuleDatabase.h"
@@ -33,6 +34,9 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_yizhushuxie {
 
 namespace {
 
@@ -357,3 +361,7 @@ int main(int argc, char* argv[])
         << Qt::endl;
     return 0;
 }
+
+} // namespace bench_yizhushuxie
+
+BENCH_MAIN(bench_yizhushuxie)

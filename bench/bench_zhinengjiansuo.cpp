@@ -3,6 +3,7 @@
 // keystroke, next to the same statement run directly on the panel's SQLite
 // copy (the floor). Goals: first keystroke within 100 ms, later ones within
 // 1.5 times the floor. bench_zhinengjiansuo [runs] [--small] (4 000 items)
+#include "BenchMain.h"
 #include "BenchTiming.h"
 #include "BenchWatchdog.h"
 #include "support/ModuleDatabase.h"
@@ -20,6 +21,9 @@
 
 #include <algorithm>
 #include <functional>
+
+// The benchmark's own helpers and main(), apart from the other benchmarks'.
+namespace bench_zhinengjiansuo {
 
 namespace {
 
@@ -147,3 +151,7 @@ int main(int argc, char* argv[])
     out << "worst ratio " << worst << " (goal 1.5)" << Qt::endl;
     return 0;
 }
+
+} // namespace bench_zhinengjiansuo
+
+BENCH_MAIN(bench_zhinengjiansuo)

@@ -342,36 +342,56 @@ function(clinic_test_group program)
   endforeach()
 endfunction()
 
-# clinic_bench(NAME SOURCES ... [DEPENDS ...] [TIMEOUT s]): prints figures.
-# Built only on request: "cmake --build build --target bench" builds them all,
-# "--target NAME" one. ctest runs it as the test NAME in its small mode
-# ("NAME --small": a small clinic, one round, every check), within TIMEOUT
-# seconds (default 120); a test whose benchmark is not built does not run.
+# clinic_bench_program(SOURCES ...): the one program all benchmarks are built
+# into (clinicbench in build/bench), with its main() (bench/BenchMain.cpp),
+# which runs the benchmark named by the name it was started under or by its
+# first argument. One program: one unity batch, one moc step, one link for all.
+function(clinic_bench_program)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  _clinic_check_arguments(clinic_bench_program clinicbench UNPARSED ${ARG_UNPARSED_ARGUMENTS}
+    VALUES ${ARG_SOURCES})
+  _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
+  add_executable(clinicbench EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  add_custom_target(bench)
+  # The generated databases' forced writes are switched through the Firebird client.
+  target_link_libraries(clinicbench PRIVATE Qt6::Core Firebird::fbclient)
+  set_target_properties(clinicbench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  # After the last clinic_bench of the folder, so that the moc output comes
+  # after every benchmark's source in the unity batch.
+  cmake_language(DEFER CALL _clinic_common clinicbench clinic_pch_core)
+endfunction()
+
+# clinic_bench(NAME SOURCES ... [DEPENDS ...] [TIMEOUT s]): a benchmark, which
+# prints figures. Its sources (with BENCH_MAIN(NAME) in place of main(),
+# bench/BenchMain.h) and DEPENDS go into clinicbench; bench/NAME is a link to
+# that program. Built only on request: "cmake --build build --target bench"
+# builds them all, "--target NAME" the program and that one's link. ctest runs
+# it as the test NAME in its small mode ("bench/NAME --small": a small clinic,
+# one round, every check), within TIMEOUT seconds (default 120); a test whose
+# benchmark is not built does not run.
 function(clinic_bench name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   _clinic_check_arguments(clinic_bench ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
     VALUES ${ARG_SOURCES} ${ARG_DEPENDS})
-  _clinic_pch_target(clinic_pch_core Qt6::Core Qt6::Sql)
-  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
-  if(NOT TARGET bench)
-    add_custom_target(bench)
-  endif()
-  add_dependencies(bench ${name})
-  # The generated databases' forced writes are switched through the Firebird client.
-  target_link_libraries(${name} PRIVATE Qt6::Core ${ARG_DEPENDS} Firebird::fbclient)
+  target_sources(clinicbench PRIVATE ${ARG_SOURCES})
+  target_link_libraries(clinicbench PRIVATE ${ARG_DEPENDS})
   # A bench that links a library loaded on first use links it as the program does.
   get_property(lazy GLOBAL PROPERTY CLINIC_LAZY_LIBRARIES)
+  get_property(lazyLinked GLOBAL PROPERTY CLINIC_BENCH_LAZY_LINKED)
   foreach(dep ${ARG_DEPENDS})
-    if(dep IN_LIST lazy)
-      clinic_link_lazy_exports(${name})
+    if(dep IN_LIST lazy AND NOT lazyLinked)
+      clinic_link_lazy_exports(clinicbench)
+      set_property(GLOBAL PROPERTY CLINIC_BENCH_LAZY_LINKED ON)
       break()
     endif()
   endforeach()
-  _clinic_common(${name} clinic_pch_core)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  set(link ${CMAKE_BINARY_DIR}/bench/${name})
+  add_custom_target(${name} COMMAND ${CMAKE_COMMAND} -E create_symlink clinicbench ${link} VERBATIM)
+  add_dependencies(${name} clinicbench)
+  add_dependencies(bench ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  _clinic_add_test(${name} ${ARG_TIMEOUT} $<TARGET_FILE:${name}> --small)
-  set_tests_properties(${name} PROPERTIES LABELS bench REQUIRED_FILES $<TARGET_FILE:${name}>)
+  _clinic_add_test(${name} ${ARG_TIMEOUT} ${link} --small)
+  set_tests_properties(${name} PROPERTIES LABELS bench REQUIRED_FILES ${link})
 endfunction()
