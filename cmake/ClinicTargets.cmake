@@ -3,6 +3,20 @@
 
 set(CLINIC_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# Finds the Qt modules that are not found yet in this folder or above it
+# (a macro: find_package's variables land in the caller's scope).
+macro(clinic_find_qt)
+  set(_clinic_qt_missing)
+  foreach(_clinic_qt_module ${ARGN})
+    if(NOT TARGET Qt6::${_clinic_qt_module})
+      list(APPEND _clinic_qt_missing ${_clinic_qt_module})
+    endif()
+  endforeach()
+  if(_clinic_qt_missing)
+    find_package(Qt6 REQUIRED COMPONENTS ${_clinic_qt_missing})
+  endif()
+endmacro()
+
 # Precompiled Qt headers, one per kind of target: clinic_pch_core (Core, Sql)
 # for non-visual libraries, non-GUI tests and benchmarks; clinic_pch_gui (with
 # Gui and Widgets) for window libraries and the program; clinic_pch_test (the
@@ -117,7 +131,7 @@ function(clinic_window_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   _clinic_check_arguments(clinic_window_library ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
     VALUES ${ARG_SOURCES} ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
-  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  clinic_find_qt(Widgets)
   _clinic_pch_target(clinic_pch_gui Qt6::Core Qt6::Sql Qt6::Widgets)
   add_library(${name} ${CLINIC_LIBRARY_TYPE} ${ARG_SOURCES})
   _clinic_record_sources(${ARG_SOURCES})
@@ -137,7 +151,7 @@ function(clinic_lazy_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   _clinic_check_arguments(clinic_lazy_library ${name} UNPARSED ${ARG_UNPARSED_ARGUMENTS}
     VALUES ${ARG_SOURCES} ${ARG_DEPENDS} ${ARG_PRIVATE_DEPENDS})
-  find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Sql Core5Compat)
+  clinic_find_qt(Core Gui Widgets Sql Core5Compat)
   add_library(${name} SHARED ${ARG_SOURCES})
   _clinic_record_sources(${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -253,7 +267,7 @@ function(_clinic_test_program name)
   if(ARG_GUI)
     # Network too, so every GUI test reads QtTest's headers with the same
     # module defines as the precompiled header.
-    find_package(Qt6 REQUIRED COMPONENTS Widgets Network)
+    clinic_find_qt(Widgets Network)
     set(pch clinic_pch_test)
     _clinic_pch_target(${pch} Qt6::Core Qt6::Sql Qt6::Widgets Qt6::Network Qt6::Test)
   else()
