@@ -258,6 +258,19 @@ function(_clinic_check_core_library library)
   endforeach()
 endfunction()
 
+# The modules of the GUI tests' precompiled header.
+set(CLINIC_TEST_PCH_MODULES Qt6::Core Qt6::Sql Qt6::Widgets Qt6::Network Qt6::Test)
+
+# A target of the tests' own besides their programs (the tests' main(), a
+# helper program) compiled with the GUI tests' precompiled header: it links
+# the header's modules, whose defines the header was made with.
+function(clinic_use_test_pch target)
+  clinic_find_qt(Widgets Network Test)
+  _clinic_pch_target(clinic_pch_test ${CLINIC_TEST_PCH_MODULES})
+  target_link_libraries(${target} PRIVATE ${CLINIC_TEST_PCH_MODULES})
+  target_precompile_headers(${target} REUSE_FROM clinic_pch_test)
+endfunction()
+
 # The test program of clinic_test and clinic_test_group. GUI tests run on the
 # offscreen platform, and their main() is the tests' own (tests/support/TestMain.h).
 function(_clinic_test_program name)
@@ -269,7 +282,7 @@ function(_clinic_test_program name)
     # module defines as the precompiled header.
     clinic_find_qt(Widgets Network)
     set(pch clinic_pch_test)
-    _clinic_pch_target(${pch} Qt6::Core Qt6::Sql Qt6::Widgets Qt6::Network Qt6::Test)
+    _clinic_pch_target(${pch} ${CLINIC_TEST_PCH_MODULES})
   else()
     set(pch clinic_pch_core)
     _clinic_pch_target(${pch} Qt6::Core Qt6::Sql)
