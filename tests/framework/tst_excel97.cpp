@@ -272,8 +272,9 @@ QJsonArray tst_Excel97::xlrdRows(const QString& path)
     return book.value(QStringLiteral("rows")).toArray();
 }
 
-// The rows of each file as LibreOffice reads them, all in one start of
-// LibreOffice (most of its cost); false when LibreOffice is not installed.
+// The rows of each file as LibreOffice reads them (a path given as
+// "texts:PATH": its cell texts only), in one start of LibreOffice per output
+// format (most of its cost); false when LibreOffice is not installed.
 bool tst_Excel97::libreOfficeRows(const QStringList& paths, QList<QJsonArray>* rows)
 {
     const QJsonObject result = read(QStringList{QStringLiteral("lo"), m_dir.path()} + paths);
@@ -567,13 +568,14 @@ void tst_Excel97::rowLimit()
 }
 
 // The value kinds, the shared strings and the over-7-MB file, read back by
-// LibreOffice in one start.
+// LibreOffice.
 void tst_Excel97::libreOfficeReadsTheFiles()
 {
     const QStringList files{writeKindsFile(), writeStringsFile(), writeWideFile()};
     QVERIFY2(!files.contains(QString()), "export failed");
     QList<QJsonArray> books;
-    if (!libreOfficeRows(files, &books))
+    // The large file's cell texts only (through CSV): its flat ODF is 107 MB.
+    if (!libreOfficeRows({files.at(0), files.at(1), QStringLiteral("texts:") + files.at(2)}, &books))
         QFAIL("LibreOffice is missing: scripts/setup.sh installs libreoffice-calc-nogui");
 
     // Every value kind.

@@ -8,7 +8,10 @@
       {"files": [{"rows": [[[kind, text], ...], ...]}, ...]}, one entry per FILE in order,
       each converted by LibreOffice to flat ODF (kind "s" text, "n" number with its value as
       LibreOffice writes it, "" empty), all in one LibreOffice start (most of its cost);
-      or {"missing": true} when LibreOffice is not installed.
+      or {"missing": true} when LibreOffice is not installed. A FILE given as texts:PATH is
+      converted to CSV instead, its cells' texts only (kind ""; numbers unformatted): a large
+      file's flat ODF is fifteen times its size, and writing and parsing it took most of the
+      read's time.
 Warnings of either reader go to stderr; the test treats any as a failure.
 """
 import json
@@ -81,32 +84,66 @@ def parse_fods(path):
     return rows
 
 
-def read_libreoffice(workdir, paths):
+def parse_csv(path):
+    """Rows of the sheet as ["", text], trailing empty cells left out."""
+    import csv
+
+    rows = []
+    with open(path, newline="", encoding="utf-8") as f:
+        for cells in csv.reader(f):
+            while cells and cells[-1] == "":
+                cells.pop()
+            rows.append([["", c] for c in cells])
+    while rows and not rows[-1]:
+        rows.pop()
+    return rows
+
+
+# Comma, double quote, UTF-8, from line 1; texts quoted, numbers as stored (not as shown).
+CSV_FILTER = "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true,false,false,false"
+
+
+def read_libreoffice(workdir, args):
     soffice = shutil.which("soffice") or shutil.which("libreoffice")
     if not soffice:
         return {"missing": True}
     # one profile for every call of a test run: creating it is most of LibreOffice's start-up
     profile = "file://" + os.path.abspath(os.path.join(workdir, "lo-profile"))
-    outs = [os.path.join(workdir, os.path.splitext(os.path.basename(p))[0] + ".fods") for p in paths]
+    files = []
+    for arg in args:
+        texts = arg.startswith("texts:")
+        path = arg[len("texts:"):] if texts else arg
+        stem = os.path.splitext(os.path.basename(path))[0]
+        files.append({"path": path, "texts": texts,
+                      "out": os.path.join(workdir, stem + (".csv" if texts else ".fods"))})
+    outs = [f["out"] for f in files]
     if len(set(outs)) != len(outs):
         sys.stderr.write("WARNING two files of one call share a name\n")
         return {"files": []}
     for out in outs:
         if os.path.exists(out):
             os.remove(out)
-    result = subprocess.run(
-        [soffice, "-env:UserInstallation=" + profile, "--headless", "--norestore",
-         "--convert-to", "fods", "--outdir", workdir] + paths,
-        stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=240)
-    files = []
-    for out in outs:
-        if result.returncode != 0 or not os.path.exists(out):
-            sys.stderr.write("WARNING LibreOffice conversion failed: %s %s\n"
-                             % (result.stdout.decode(errors="replace"), result.stderr.decode(errors="replace")))
-            files.append({"rows": []})
+    # one LibreOffice start per output format
+    results = {}
+    for texts, target in ((False, "fods"), (True, CSV_FILTER)):
+        paths = [f["path"] for f in files if f["texts"] == texts]
+        if not paths:
+            continue
+        result = subprocess.run(
+            [soffice, "-env:UserInstallation=" + profile, "--headless", "--norestore",
+             "--convert-to", target, "--outdir", workdir] + paths,
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=240)
+        results[texts] = result
+    read = []
+    for f in files:
+        result = results[f["texts"]]
+        if result.returncode != 0 or not os.path.exists(f["out"]):
+            sys.stderr.write("WARNING LibreOffice conversion of %s failed: %s %s\n" % (
+                f["path"], result.stdout.decode(errors="replace"), result.stderr.decode(errors="replace")))
+            read.append({"rows": []})
         else:
-            files.append({"rows": parse_fods(out)})
-    return {"files": files}
+            read.append({"rows": parse_csv(f["out"]) if f["texts"] else parse_fods(f["out"])})
+    return {"files": read}
 
 
 def main():
